@@ -1,0 +1,6 @@
+#include "ucConEdit.h"
+
+ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("ucConEdit");
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+class ucConEdit : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ucConEdit(QWidget* parent = nullptr);
+};

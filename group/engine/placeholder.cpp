@@ -1,0 +1,1 @@
+// Engine sources of this control are added beside this file.

@@ -1,0 +1,6 @@
+#include "ucGroup.h"
+
+ucGroup::ucGroup(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("ucGroup");
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+class ucGroup : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ucGroup(QWidget* parent = nullptr);
+};

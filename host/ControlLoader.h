@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ControlLoader {
+
+struct Spec {
+    QString library;    // "mvcomln"
+    QString className;  // "Launcher.ucComLn"
+};
+
+// The four controls of the main window, in toolbar order.
+const QList<Spec>& controls();
+
+// Loads the control library from the program's folder and creates its
+// control; null, with the reason in error, when it cannot.
+QWidget* create(const Spec& spec, QWidget* parent, QString* error);
+
+} // namespace ControlLoader

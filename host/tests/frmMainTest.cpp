@@ -1,0 +1,39 @@
+#include "frmMain.h"
+
+#include "ControlLoader.h"
+#include "ScriptedDialogs.h"
+#include "TestEnv.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+TEST(frmMain, LoadsTheFourControlsOrReportsAMissingOneByName)
+{
+    TestEnv env;
+    {
+        ScriptedDialogs dialogs;
+        frmMain w;
+        for (const auto& spec : ControlLoader::controls())
+            EXPECT_NE(w.control(spec.className), nullptr) << spec.className.toStdString();
+        EXPECT_TRUE(dialogs.calls().isEmpty());
+    }
+
+    // A program folder holding only three of the libraries.
+    const QString folder = env.folder("prog");
+    for (const QString lib : {"mvcomln", "Packwell", "Quillet"})
+        QFile::copy(QCoreApplication::applicationDirPath() + "/lib" + lib + ".so", folder + "/lib" + lib + ".so");
+    qputenv("MORVANE_PROGRAM_DIR", folder.toLocal8Bit());
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbOK);
+        frmMain w;
+        EXPECT_EQ(w.control("Tessary.ucTC"), nullptr);
+        EXPECT_NE(w.control("Launcher.ucComLn"), nullptr);
+        ASSERT_EQ(dialogs.calls().size(), 1);
+        EXPECT_TRUE(dialogs.calls()[0].text.startsWith("The control library Tessary could not be loaded."));
+        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+    }
+    qunsetenv("MORVANE_PROGRAM_DIR");
+}

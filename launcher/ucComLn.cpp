@@ -1,0 +1,6 @@
+#include "ucComLn.h"
+
+ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("ucComLn");
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+class ucComLn : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ucComLn(QWidget* parent = nullptr);
+};

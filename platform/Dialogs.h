@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every dialog the program shows goes through one interface, so tests can
+// answer them in advance and see what was asked.
+namespace platform {
+
+// Buttons, icons and answers of a message box, with the values the game's
+// tools world knows them by.
+enum MsgButtons { vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5 };
+enum MsgIcon { vbNoIcon = 0, vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64 };
+constexpr int operator|(MsgButtons b, MsgIcon i) { return int(b) | int(i); }
+enum MsgAnswer { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+struct FileDialogRequest {
+    QString title;
+    // Filter text as "Description|pattern;pattern|Description|pattern";
+    // "*.*" matches names without a dot too.
+    QString filter;
+    int filterIndex = 1;  // 1-based
+    QString initialFolder;
+    QString fileName;     // proposed name
+    bool multiSelect = false;
+};
+
+struct FileDialogResult {
+    bool ok = false;           // false: cancelled
+    QStringList files;         // full paths
+    int filterIndex = 1;
+};
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    virtual MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) = 0;
+    // ok is false when the user cancelled.
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok) = 0;
+    virtual FileDialogResult openFile(const FileDialogRequest& request) = 0;
+    virtual FileDialogResult saveFile(const FileDialogRequest& request) = 0;
+    // Empty when cancelled.
+    virtual QString chooseFolder(const QString& title, const QString& initialFolder) = 0;
+
+    // The dialogs in force; never null once installed.
+    static Dialogs* instance();
+    // Installs d (not owned); nullptr restores the default.
+    static void install(Dialogs* d);
+    static bool isInstalled();
+};
+
+// Shorthands for the usual calls.
+MsgAnswer MsgBox(const QString& text, int buttonsAndIcon = vbOKOnly, const QString& title = QString());
+
+// Splits "Desc|pat;pat|Desc|pat" into (description, patterns) pairs.
+QList<QPair<QString, QStringList>> parseFilter(const QString& filter);
+// True when the name matches one of the patterns ("*.*" matches every name).
+bool filterMatches(const QStringList& patterns, const QString& fileName);
+
+} // namespace platform

@@ -1,0 +1,85 @@
+#include "Process.h"
+
+#include "Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace platform::process {
+
+bool isDosProgram(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == "exe" || suffix == "com" || suffix == "bat";
+}
+
+QString dosboxProgram()
+{
+    const QString env = qEnvironmentVariable("MORVANE_DOSBOX");
+    return env.isEmpty() ? QStringLiteral("dosbox") : env;
+}
+
+namespace {
+
+QString dosQuoted(const QString& folder)
+{
+    return '"' + QDir::cleanPath(folder) + '"';
+}
+
+} // namespace
+
+QStringList dosboxArguments(const QString& programPath, const QString& argumentText,
+                            const QString& workingFolder, WindowStyle style)
+{
+    const QFileInfo program(programPath);
+    const QString folder = workingFolder.isEmpty() ? program.absolutePath() : workingFolder;
+    QStringList args{"-c", "mount c " + dosQuoted(folder), "-c", "c:"};
+    QString command = program.fileName();
+    // A program outside the working folder is reached through a second drive.
+    if (QDir::cleanPath(program.absolutePath()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath())) {
+        args << "-c" << "mount d " + dosQuoted(program.absolutePath());
+        command = "d:\\" + command;
+    }
+    const QString tail = argumentText.trimmed();
+    if (!tail.isEmpty()) command += ' ' + tail;
+    args << "-c" << command << "-c" << "exit";
+    if (style == WindowStyle::Maximized) args << "-fullscreen";
+    return args;
+}
+
+StartResult startProgram(const QString& programPath, const QString& argumentText, const QString& workingFolder,
+                         WindowStyle style)
+{
+    StartResult result;
+    const QString program = files::resolvePath(programPath);
+    if (!files::FileExists(program)) {
+        result.error = programPath + " not found.";
+        return result;
+    }
+    QString executable;
+    QStringList args;
+    if (isDosProgram(program)) {
+        if (argumentText.trimmed().size() > kDosArgumentLimit) {
+            result.error = QString("The command line for %1 is longer than %2 characters.")
+                               .arg(QFileInfo(program).fileName())
+                               .arg(kDosArgumentLimit);
+            return result;
+        }
+        executable = dosboxProgram();
+        args = dosboxArguments(programPath, argumentText, workingFolder, style);
+    } else {
+        executable = program;
+        args = argumentText.split(' ', Qt::SkipEmptyParts);
+    }
+    qint64 pid = 0;
+    if (!QProcess::startDetached(executable, args, workingFolder, &pid)) {
+        result.error = executable + " could not be started.";
+        return result;
+    }
+    result.started = true;
+    result.pid = pid;
+    return result;
+}
+
+} // namespace platform::process

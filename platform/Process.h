@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::process {
+
+enum class WindowStyle { Normal, Minimized, Maximized, Hidden };
+
+struct StartResult {
+    bool started = false;
+    qint64 pid = 0;
+    QString error;  // why it did not start
+};
+
+// The game's DOS programs (.EXE, .COM, .BAT) run in DOSBox; everything else
+// natively. DOS passes at most this many characters of argument text.
+constexpr int kDosArgumentLimit = 126;
+
+bool isDosProgram(const QString& path);
+
+// The DOSBox executable: MORVANE_DOSBOX, else "dosbox" on PATH.
+QString dosboxProgram();
+
+// The arguments DOSBox gets for a DOS program started from a working folder.
+QStringList dosboxArguments(const QString& programPath, const QString& argumentText,
+                            const QString& workingFolder, WindowStyle style);
+
+// Starts a program detached; argument text is split on blanks for native
+// programs and passed whole to DOS programs. No shell ever parses it.
+StartResult startProgram(const QString& programPath, const QString& argumentText,
+                         const QString& workingFolder, WindowStyle style = WindowStyle::Normal);
+
+} // namespace platform::process

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "../Dialogs.h"
+
+class QWidget;
+
+namespace platform {
+
+// The real dialogs, shown modally over the active window.
+class QtDialogs : public Dialogs
+{
+public:
+    MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok) override;
+    FileDialogResult openFile(const FileDialogRequest& request) override;
+    FileDialogResult saveFile(const FileDialogRequest& request) override;
+    QString chooseFolder(const QString& title, const QString& initialFolder) override;
+};
+
+// Installs the Qt dialogs unless a program or test installed others; each
+// deliverable calls it once at start.
+void ensureQtDialogs();
+
+// Qt's filter text for a "Desc|pat|Desc|pat" filter; "*.*" becomes "*" so
+// names without a dot are shown too.
+QString qtFilter(const QString& filter);
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#include "Dialogs.h"
+#include "QtDialogs.h"
+#include "ScriptedDialogs.h"
+#include "Shell.h"
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Dialogs, ScriptedAnswersInOrderAndRecords)
+{
+    ScriptedDialogs d;
+    d.answerMsg(vbYes).answerInput("Duke").answerFiles({"/a/b.grp"}).answerFolder("");
+    EXPECT_EQ(MsgBox("Delete?", vbYesNo | vbQuestion, "Morvane"), vbYes);
+    bool ok = false;
+    EXPECT_EQ(Dialogs::instance()->inputBox("Name", "Morvane", "", &ok), "Duke");
+    EXPECT_TRUE(ok);
+    const FileDialogResult r = Dialogs::instance()->openFile({"Open", "Group Files|*.grp", 1, "/", "", false});
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.files, QStringList{"/a/b.grp"});
+    EXPECT_EQ(Dialogs::instance()->chooseFolder("Pick", "/"), ""); // cancelled
+    ASSERT_EQ(d.calls().size(), 4);
+    EXPECT_EQ(d.calls()[0].text, "Delete?");
+    EXPECT_EQ(d.calls()[0].buttons, vbYesNo);
+    EXPECT_EQ(d.calls()[0].icon, vbQuestion);
+    EXPECT_EQ(d.calls()[0].title, "Morvane");
+    EXPECT_EQ(d.pending(), 0);
+}
+
+TEST(Dialogs, FiltersMatchNamesWithoutADot)
+{
+    const auto parsed = parseFilter("Group Files (*.grp)|*.grp|All Files (*.*)|*.*");
+    ASSERT_EQ(parsed.size(), 2);
+    EXPECT_TRUE(filterMatches(parsed[0].second, "DUKE3D.GRP"));
+    EXPECT_FALSE(filterMatches(parsed[0].second, "README"));
+    EXPECT_TRUE(filterMatches(parsed[1].second, "README"));
+    EXPECT_EQ(qtFilter("Group Files (*.grp)|*.grp|All Files (*.*)|*.*"), "Group Files (*.grp);;All Files (*)");
+    EXPECT_EQ(qtFilter("CON|*.con;*.txt"), "CON (*.con *.txt)");
+}
+
+TEST(Shell, OpensFilesAndWebAddressesOnly)
+{
+    TestEnv env;
+    const QString doc = env.write("Readme; rm -rf $(HOME).txt", "x");
+    QList<QUrl> opened;
+    shell::setOpener([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    EXPECT_TRUE(shell::ShellOpen(doc));
+    EXPECT_TRUE(shell::ShellOpen("http://example.org/"));
+    EXPECT_TRUE(shell::ShellOpen("mailto:duke@example.org"));
+    EXPECT_FALSE(shell::ShellOpen("file:///etc/passwd"));
+    EXPECT_FALSE(shell::ShellOpen("javascript:alert(1)"));
+    EXPECT_FALSE(shell::ShellOpen(env.file("missing.txt")));
+    shell::setOpener({});
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened[0].toLocalFile(), doc);
+    EXPECT_EQ(opened[2].scheme(), "mailto");
+}

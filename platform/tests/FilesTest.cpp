@@ -1,0 +1,143 @@
+#include "Files.h"
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace platform::files;
+
+namespace {
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+TEST(Files, JoinAndSeparator)
+{
+    EXPECT_EQ(PathSeparator("/games/duke"), "/");
+    EXPECT_EQ(PathSeparator("/games/duke/"), "");
+    EXPECT_EQ(PathSeparator("C:\\DUKE3D\\"), "");
+    EXPECT_EQ(PathSeparator(""), "/");
+    EXPECT_EQ(joinPath("/games/duke", "GAME.CON"), "/games/duke/GAME.CON");
+    EXPECT_EQ(joinPath("/", "x"), "/x");
+}
+
+TEST(Files, LookUpIgnoresCaseAndCountsOnlyRegularFiles)
+{
+    TestEnv env;
+    const QString game = env.folder("game");
+    env.write("game/Duke3d.Exe", "x");
+    env.folder("game/MAPS");
+
+    EXPECT_EQ(findEntry(game, "DUKE3D.EXE"), game + "/Duke3d.Exe");
+    EXPECT_EQ(resolve(game, "duke3d.exe"), game + "/Duke3d.Exe");
+    EXPECT_EQ(resolve(game, "GAME.CON"), game + "/GAME.CON"); // a new file takes the given name
+    EXPECT_TRUE(FileExists(game + "/DUKE3D.EXE"));
+    EXPECT_FALSE(FileExists(game + "/maps"));  // a folder
+    EXPECT_FALSE(FileExists(game + "/SETUP.EXE"));
+    EXPECT_FALSE(FileExists(""));
+}
+
+TEST(Files, OutsideNamesMustBeBare)
+{
+    const struct {
+        const char* name;
+        bool bare;
+    } cases[] = {{"GAME.CON", true}, {"E1L1.MAP", true}, {"my file.txt", true}, {"", false},
+                 {".", false},       {"..", false},      {"../EVIL.TXT", false}, {"..\\EVIL.TXT", false},
+                 {"/tmp/EVIL", false}, {"*.*", false},    {"A:B", false},        {"a?b", false},
+                 {"C:\\X", false},   {"a\tb", false},    {"a\nb", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(isBareName(QString::fromLatin1(c.name)), c.bare) << c.name;
+    EXPECT_FALSE(isBareName(QString("a") + QChar(0) + "b"));
+}
+
+TEST(Files, ReplaceKeepsExistingNameAndLeavesNoTemporary)
+{
+    TestEnv env;
+    const QString game = env.folder("game");
+    env.write("game/Duke3d.cfg", "old");
+    ASSERT_TRUE(replaceFile(game + "/DUKE3D.CFG", "new"));
+    EXPECT_EQ(entries(game), QStringList{"Duke3d.cfg"});
+    EXPECT_EQ(env.read("game/Duke3d.cfg"), "new");
+}
+
+TEST(Files, FailedCopyLeavesTheOldFileWhole)
+{
+    TestEnv env;
+    const QString game = env.folder("game");
+    const QByteArray old("the old file, byte for byte\r\n\x01\xff");
+    env.write("game/GAME.CON", old);
+    const QString source = env.write("src/big.con", QByteArray(3 << 20, 'x'));
+
+    // The source shrinks midway.
+    QString error;
+    EXPECT_FALSE(copyFile(source, game + "/game.con", &error, [&](qint64) { QFile::resize(source, 10); }));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(env.read("game/GAME.CON"), old);
+    EXPECT_EQ(entries(game), QStringList{"GAME.CON"});
+
+    // The source is missing.
+    EXPECT_FALSE(copyFile(env.file("src/none.con"), game + "/GAME.CON"));
+    EXPECT_EQ(env.read("game/GAME.CON"), old);
+
+    // The target folder is read-only (root ignores permissions; skip then).
+    QFile::setPermissions(game, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile(game + "/probe").open(QIODevice::WriteOnly)) {
+        QFile::remove(game + "/probe");
+    } else {
+        EXPECT_FALSE(copyFile(env.write("src/small.con", "new"), game + "/GAME.CON"));
+        EXPECT_EQ(env.read("game/GAME.CON"), old);
+        EXPECT_EQ(entries(game), QStringList{"GAME.CON"});
+    }
+    QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // And a good copy lands under the existing name.
+    ASSERT_TRUE(copyFile(env.write("src/good.con", "good"), game + "/game.con"));
+    EXPECT_EQ(env.read("game/GAME.CON"), "good");
+    EXPECT_EQ(entries(game), QStringList{"GAME.CON"});
+}
+
+TEST(Files, FailedReplaceInReadOnlyPlaceKeepsOldFile)
+{
+    TestEnv env;
+    const QString game = env.folder("game");
+    env.write("game/COMMIT.DAT", "old");
+    env.folder("game/SUB.DAT");
+    EXPECT_FALSE(replaceFile(game + "/sub.dat", "x")); // a folder is never written through
+    EXPECT_EQ(env.read("game/COMMIT.DAT"), "old");
+}
+
+TEST(Files, RenameNeverReplaces)
+{
+    TestEnv env;
+    const QString game = env.folder("game");
+    env.write("game/GAME.CON", "game");
+    env.write("game/game.conORG", "aside");
+    QString error;
+    EXPECT_FALSE(renameFile(game + "/GAME.CON", game + "/GAME.CONorg", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(env.read("game/GAME.CON"), "game");
+    EXPECT_EQ(env.read("game/game.conORG"), "aside");
+
+    ASSERT_TRUE(renameFile(game + "/game.con", game + "/USER.CONorg"));
+    EXPECT_EQ(entries(game), QStringList({"USER.CONorg", "game.conORG"}));
+}
+
+TEST(Files, RemoveTakesOnlyTheNamedFile)
+{
+    TestEnv env;
+    const QString game = env.folder("game");
+    env.write("game/A.GRP", "a");
+    env.write("game/AB.GRP", "b");
+    env.folder("game/DIR.GRP");
+    EXPECT_FALSE(removeFile(game + "/*.GRP"));
+    EXPECT_FALSE(removeFile(game + "/dir.grp"));
+    EXPECT_TRUE(removeFile(game + "/a.grp"));
+    EXPECT_EQ(entries(game), QStringList({"AB.GRP", "DIR.GRP"}));
+}

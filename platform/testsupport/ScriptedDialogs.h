@@ -1,0 +1,59 @@
+#pragma once
+
+#include "../Dialogs.h"
+
+#include <QList>
+
+// Dialogs answered in advance. Every call is recorded; a dialog that no
+// answer was scripted for fails the test. Installs itself while alive.
+class ScriptedDialogs : public platform::Dialogs
+{
+public:
+    enum class Kind { MsgBox, InputBox, OpenFile, SaveFile, ChooseFolder };
+
+    struct Call {
+        Kind kind;
+        QString text;   // message, prompt or file dialog title
+        QString title;
+        platform::MsgButtons buttons = platform::vbOKOnly;
+        platform::MsgIcon icon = platform::vbNoIcon;
+        platform::FileDialogRequest request;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Script the next answers, in order.
+    ScriptedDialogs& answerMsg(platform::MsgAnswer a);
+    ScriptedDialogs& answerInput(const QString& text, bool ok = true);
+    ScriptedDialogs& answerFiles(const QStringList& files, int filterIndex = 1);  // empty: cancelled
+    ScriptedDialogs& answerFolder(const QString& folder);                      // empty: cancelled
+
+    const QList<Call>& calls() const { return m_calls; }
+    QStringList messages() const;  // texts of the message boxes, in order
+    int pending() const { return int(m_answers.size()); }
+    void clear() { m_calls.clear(); }
+
+    platform::MsgAnswer msgBox(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon,
+                               const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok) override;
+    platform::FileDialogResult openFile(const platform::FileDialogRequest& request) override;
+    platform::FileDialogResult saveFile(const platform::FileDialogRequest& request) override;
+    QString chooseFolder(const QString& title, const QString& initialFolder) override;
+
+private:
+    struct Answer {
+        explicit Answer(Kind k) : kind(k) {}
+        Kind kind;
+        platform::MsgAnswer msg = platform::vbOK;
+        QString text;
+        bool ok = true;
+        QStringList files;
+        int filterIndex = 1;
+    };
+    bool next(Kind kind, const Call& call, Answer* out);
+
+    QList<Call> m_calls;
+    QList<Answer> m_answers;
+    platform::Dialogs* m_previous = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary folder with its own settings store and data folder, for one
+// test. Restores the environment when it goes.
+class TestEnv
+{
+public:
+    TestEnv();
+    ~TestEnv();
+    TestEnv(const TestEnv&) = delete;
+    TestEnv& operator=(const TestEnv&) = delete;
+
+    QString path() const { return m_dir.path(); }
+    // path()/relative, made with its folders.
+    QString folder(const QString& relative) const;
+    QString file(const QString& relative) const { return m_dir.filePath(relative); }
+    // Writes a file (folders made as needed) and returns its path.
+    QString write(const QString& relative, const QByteArray& content) const;
+    QByteArray read(const QString& relative) const;
+    // An executable script that appends its arguments, one a line, to log.
+    QString recordingScript(const QString& relative, const QString& logPath) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Reads a whole file; empty when missing.
+QByteArray readAll(const QString& path);

@@ -1,0 +1,6 @@
+#include "ucTC.h"
+
+ucTC::ucTC(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("ucTC");
+}

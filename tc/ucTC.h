@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+class ucTC : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ucTC(QWidget* parent = nullptr);
+};

@@ -7,4 +7,7 @@ class ucConEdit : public QWidget
     Q_OBJECT
 public:
     explicit ucConEdit(QWidget* parent = nullptr);
+
+signals:
+    void SettingTextColor(const QString& StatusText);
 };

@@ -7,4 +7,7 @@ class ucGroup : public QWidget
     Q_OBJECT
 public:
     explicit ucGroup(QWidget* parent = nullptr);
+
+signals:
+    void SettingStatusText(const QString& StatusText);
 };

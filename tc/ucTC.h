@@ -7,4 +7,7 @@ class ucTC : public QWidget
     Q_OBJECT
 public:
     explicit ucTC(QWidget* parent = nullptr);
+
+signals:
+    void LoadTCNames();
 };

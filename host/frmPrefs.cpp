@@ -1,0 +1,151 @@
+#include "frmPrefs.h"
+
+#include "CentreOnScreen.h"
+#include "ListCombo.h"
+#include "Settings.h"
+#include "Twips.h"
+#include "modMainDuke.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace modMainDuke;
+
+namespace
+{
+
+// The launcher's console watch counts a preference as on in any letter case,
+// so the box must show it that way too, or the user could not switch it off.
+bool consolePrefOn(const QString& value)
+{
+    return value.toUpper() == "YES";
+}
+
+QLabel* picture(QWidget* parent, QStyle::StandardPixmap which)
+{
+    auto* label = new QLabel(parent);
+    label->setFixedSize(twipsToPx(240), twipsToPx(240));
+    label->setPixmap(parent->style()->standardIcon(which).pixmap(twipsToPx(240), twipsToPx(240)));
+    return label;
+}
+
+} // namespace
+
+frmPrefs::frmPrefs(QObject* launcher, QWidget* parent) : QDialog(parent), m_launcher(launcher)
+{
+    setObjectName("frmPrefs");
+    setWindowTitle("Preferences");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPx(5130), twipsToPx(4320));
+
+    auto* fraPDM = new QGroupBox("Morvane", this);
+    fraPDM->setObjectName("fraPDM");
+    auto* lblPonlaunch = new QLabel("On Launch, Morvane is:", fraPDM);
+    lblPonlaunch->setObjectName("lblPonlaunch");
+    cmbDukeWin = new ListCombo(fraPDM);
+    cmbDukeWin->setObjectName("cmbDukeWin");
+    cmbDukeWin->setFixedWidth(twipsToPx(2295));
+    auto* pdm = new QHBoxLayout(fraPDM);
+    pdm->addWidget(picture(fraPDM, QStyle::SP_ComputerIcon));
+    pdm->addWidget(lblPonlaunch);
+    pdm->addStretch();
+    pdm->addWidget(cmbDukeWin);
+
+    auto checkFrame = [this](const QString& name, const QString& caption, QStyle::StandardPixmap pic,
+                             QCheckBox** first, const QString& firstName, const QString& firstCaption,
+                             QCheckBox** second, const QString& secondName, const QString& secondCaption) {
+        auto* frame = new QGroupBox(caption, this);
+        frame->setObjectName(name);
+        auto* grid = new QGridLayout(frame);
+        *first = new QCheckBox(firstCaption, frame);
+        (*first)->setObjectName(firstName);
+        *second = new QCheckBox(secondCaption, frame);
+        (*second)->setObjectName(secondName);
+        grid->addWidget(picture(frame, pic), 0, 0);
+        grid->addWidget(*first, 0, 1);
+        grid->addWidget(picture(frame, pic), 1, 0);
+        grid->addWidget(*second, 1, 1);
+        grid->setColumnStretch(1, 1);
+        return frame;
+    };
+    auto* fraPDuke = checkFrame("fraPDuke", "Duke3D", QStyle::SP_FileIcon, &chkPCon, "chkPCon",
+                                "Return all CONs to originals when exiting Morvane", &chkPrts, "chkPrts",
+                                "Return RTS file to original when exiting Morvane");
+    auto* frmStealth =
+        checkFrame("frmStealth", "Stealth", QStyle::SP_DesktopIcon, &chkCloseDosWin, "chkCloseDosWin",
+                   "Close DOS window after exiting Duke3d normally", &chkHideDosWin, "chkHideDosWin",
+                   "Hide DOS window after exiting Duke3d with ALT+TAB");
+
+    cmdOk = new QPushButton("OK", this);
+    cmdOk->setObjectName("cmdOk");
+    cmdCancel = new QPushButton("Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    for (QPushButton* b : {cmdOk, cmdCancel})
+        b->setFixedSize(twipsToPx(975), twipsToPx(375));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(twipsToPx(120), twipsToPx(120), twipsToPx(120), twipsToPx(120));
+    layout->addWidget(fraPDM);
+    layout->addWidget(fraPDuke);
+    layout->addWidget(frmStealth);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(cmdOk, &QPushButton::clicked, this, &frmPrefs::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    load();
+}
+
+void frmPrefs::showEvent(QShowEvent* event)
+{
+    centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+void frmPrefs::load()
+{
+    cmbDukeWin->AddItems({"Normal", "Minimized", "Closed"});
+    const int index = QStringList{"0", "1", "2"}.indexOf(gstrDukeWin);
+    if (index >= 0) cmbDukeWin->SetListIndex(index);
+    chkPCon->setChecked(gstrCONpref.isEmpty() || gstrCONpref == "Yes");
+    chkPrts->setChecked(gstrRTSpref.isEmpty() || gstrRTSpref == "Yes");
+    chkCloseDosWin->setChecked(consolePrefOn(gstrCloseDosWin));
+    chkHideDosWin->setChecked(consolePrefOn(gstrHideDosWin));
+}
+
+void frmPrefs::cmdOk_Click()
+{
+    bool saved = false;
+    auto save = [&saved](const QString& key, QString& copy, const QString& value) {
+        platform::settings::SaveSetting("Prefs", key, value);
+        copy = value;
+        saved = true;
+    };
+    // Written only when switched, so a value the user never touched stays as stored.
+    auto saveConsolePref = [&save](const QString& key, QString& copy, bool checked) {
+        if (checked != consolePrefOn(copy)) save(key, copy, checked ? "Yes" : "No");
+    };
+
+    if (cmbDukeWin->ListIndex() >= 0) {
+        const QString value = QString::number(cmbDukeWin->ListIndex());
+        if (value != gstrDukeWin) save("DukeWin", gstrDukeWin, value);
+    }
+    save("CONpref", gstrCONpref, chkPCon->isChecked() ? "Yes" : "No");
+    save("RTSpref", gstrRTSpref, chkPrts->isChecked() ? "Yes" : "No");
+    saveConsolePref("CloseDosWin", gstrCloseDosWin, chkCloseDosWin->isChecked());
+    saveConsolePref("HideDosWin", gstrHideDosWin, chkHideDosWin->isChecked());
+
+    if (saved && m_launcher) QMetaObject::invokeMethod(m_launcher, "ReloadRegEntries");
+    accept();
+}

@@ -1,0 +1,197 @@
+#include "frmOptions.h"
+#include "AppFolders.h"
+#include "FakeLauncher.h"
+#include "HostCopies.h"
+#include "ScriptedDialogs.h"
+#include "Settings.h"
+#include "TestEnv.h"
+#include "modMainDuke.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace modMainDuke;
+using platform::settings::Entries;
+using platform::settings::GetAllSettings;
+
+namespace
+{
+
+class OptionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetHostCopies();
+        game = env.folder("games/duke");
+        env.write("games/duke/DUKE3D.EXE", "MZ");
+        ic = env.folder("tools/ic");
+        env.write("tools/ic/Ic.Exe", "MZ");
+        empty = env.folder("empty");
+    }
+
+    TestEnv env;
+    ScriptedDialogs dialogs;
+    FakeLauncher launcher;
+    QString game, ic, empty;
+};
+
+} // namespace
+
+TEST_F(OptionsTest, ChosenFolderMustHoldTheRowsProgram)
+{
+    struct Case {
+        int openIndex;
+        const char* box;
+        QString folder;
+        QString message; // empty: accepted
+    };
+    const Case cases[] = {
+        {0, "lblDuke13dDir", game, ""}, {1, "lblDuke15Dir", empty, "Duke3d.exe does not exist in " + empty},
+        {2, "lblIcDir", ic, ""},        {2, "lblIcDir", game, "ic.exe does not exist in " + game},
+        {4, "lblConDir", empty, ""},    {6, "lblMapDir", game, ""},
+    };
+    for (const Case& c : cases) {
+        gstrDuke15Path = gstrICPath = "/before";
+        frmOptions dlg(&launcher);
+        dlg.show();
+        auto* box = dlg.findChild<QLabel*>(c.box);
+        const QString before = box->text();
+        dialogs.clear();
+        dialogs.answerFolder(c.folder);
+        if (!c.message.isEmpty()) dialogs.answerMsg(platform::vbOK);
+        dlg.cmdOpen[c.openIndex]->click();
+        EXPECT_EQ(dialogs.pending(), 0);
+        ASSERT_EQ(dialogs.calls().size(), c.message.isEmpty() ? 1 : 2) << c.box;
+        EXPECT_EQ(dialogs.calls()[0].text, "Select Directory");
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(box->text(), c.folder);
+        } else {
+            EXPECT_EQ(box->text(), before);
+            EXPECT_EQ(dialogs.calls()[1].text, c.message);
+            EXPECT_EQ(dialogs.calls()[1].icon, platform::vbExclamation);
+            EXPECT_EQ(dialogs.calls()[1].title, "MVV4");
+        }
+    }
+}
+
+TEST_F(OptionsTest, ChooserStartsAtTheRowThenTheLastChoiceAndCancelKeepsTheRow)
+{
+    gstrDuke13dPath = game;
+    frmOptions dlg(&launcher);
+    dlg.show();
+
+    // Cancel on a filled row and on an empty one: nothing changes, nothing is said.
+    dialogs.answerFolder("").answerFolder("");
+    dlg.cmdOpen[0]->click();
+    dlg.cmdOpen[1]->click();
+    EXPECT_EQ(dlg.lblDuke13dDir->text(), game);
+    EXPECT_EQ(dlg.lblDuke15Dir->text(), "");
+    ASSERT_EQ(dialogs.calls().size(), 2);
+    EXPECT_EQ(dialogs.calls()[0].request.initialFolder, game);
+    EXPECT_EQ(dialogs.calls()[1].request.initialFolder, platform::folders::programFolder());
+
+    // An empty row starts where the last choice was made.
+    dialogs.clear();
+    dialogs.answerFolder(empty).answerFolder("");
+    dlg.cmdOpen[4]->click();
+    dlg.cmdOpen[5]->click();
+    EXPECT_EQ(dialogs.calls()[1].request.initialFolder, empty);
+    EXPECT_EQ(dlg.lblRtsDir->text(), "");
+    EXPECT_EQ(dlg.mstrLastDir, empty);
+
+    // A folder that is gone starts the chooser at the program's folder.
+    dialogs.clear();
+    QDir(empty).removeRecursively();
+    dialogs.answerFolder("");
+    dlg.cmdOpen[4]->click();
+    EXPECT_EQ(dialogs.calls()[0].request.initialFolder, platform::folders::programFolder());
+}
+
+TEST_F(OptionsTest, OkSavesChangedRowsOnceAndReloadsTheLauncherOnce)
+{
+    gstrDuke13dPath = game;
+    gstrCONPath = "/cons";
+    gstrRTSPath = "/rts";
+    {
+        frmOptions dlg(&launcher);
+        dlg.show();
+        dlg.cmdOptOk->click();
+        EXPECT_TRUE(GetAllSettings("Paths").isEmpty());
+        EXPECT_EQ(launcher.reloads, 0);
+    }
+
+    frmOptions dlg(&launcher);
+    dlg.show();
+    dialogs.answerFolder(game).answerFolder("/Cons");
+    dlg.cmdOpen[1]->click();
+    dlg.cmdOpen[4]->click();  // differs only in letter case: a change
+    dlg.cmdClear[4]->click(); // the RTS row
+    dlg.cmdOptOk->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(GetAllSettings("Paths"),
+              (Entries{{"Duke15Path", game}, {"CONPath", "/Cons"}, {"RTSPath", ""}}));
+    EXPECT_EQ(gstrDuke15Path, game);
+    EXPECT_EQ(gstrCONPath, "/Cons");
+    EXPECT_EQ(gstrRTSPath, "");
+    EXPECT_EQ(launcher.reloads, 1);
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(OptionsTest, WarnsWhenNoGameFolderIsSetButClosesAllTheSame)
+{
+    gstrDuke13dPath = game;
+    {
+        frmOptions dlg(&launcher);
+        dlg.show();
+        dialogs.answerMsg(platform::vbOK);
+        dlg.cmdClear[0]->click();
+        dlg.cmdOptOk->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        ASSERT_EQ(dialogs.calls().size(), 1);
+        EXPECT_EQ(dialogs.calls()[0].text,
+                  "The path to Duke3d.exe must be set before using the Launch options.");
+        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+        EXPECT_EQ(GetAllSettings("Paths"), (Entries{{"Duke13dPath", ""}}));
+        EXPECT_EQ(launcher.reloads, 1);
+    }
+
+    // Cancel judges by what is stored, not by the boxes.
+    dialogs.clear();
+    frmOptions dlg(&launcher);
+    dlg.show();
+    dialogs.answerFolder(game).answerMsg(platform::vbOK);
+    dlg.cmdOpen[0]->click();
+    dlg.cmdOptCancel->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    ASSERT_EQ(dialogs.calls().size(), 2);
+    EXPECT_EQ(dialogs.calls()[1].text,
+              "You must enter the path for Duke3d.exe before using the Launch feature.");
+    EXPECT_EQ(dialogs.calls()[1].icon, platform::vbNoIcon);
+    EXPECT_EQ(dialogs.calls()[1].title, "MVV4");
+    EXPECT_EQ(GetAllSettings("Paths"), (Entries{{"Duke13dPath", ""}}));
+    EXPECT_EQ(launcher.reloads, 1);
+}
+
+TEST_F(OptionsTest, ReopeningAfterCancelShowsTheStoredFoldersAndKeepsTheLastChoice)
+{
+    gstrDuke13dPath = game;
+    frmOptions dlg(&launcher);
+    dlg.show();
+    dialogs.answerFolder(ic);
+    dlg.cmdOpen[2]->click();
+    dlg.cmdClear[0]->click();
+    dlg.cmdOptCancel->click();
+    EXPECT_TRUE(GetAllSettings("Paths").isEmpty());
+
+    dlg.show();
+    EXPECT_EQ(dlg.lblDuke13dDir->text(), game);
+    EXPECT_EQ(dlg.lblIcDir->text(), "");
+    dialogs.answerFolder("");
+    dlg.cmdOpen[5]->click();
+    EXPECT_EQ(dialogs.calls().last().request.initialFolder, ic);
+}

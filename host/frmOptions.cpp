@@ -1,8 +1,8 @@
 #include "frmOptions.h"
 
-#include "CentreOnScreen.h"
 #include "Dialogs.h"
 #include "Files.h"
+#include "FormPlacement.h"
 #include "Settings.h"
 #include "Twips.h"
 #include "frmDirSel.h"
@@ -52,7 +52,7 @@ frmOptions::frmOptions(QObject* launcher, QWidget* parent) : QDialog(parent), m_
     setWindowTitle("Options");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPx(5505), twipsToPx(4875));
+    useFormFont(this);
 
     auto* fraNote = new QGroupBox(this);
     fraNote->setObjectName("fraNote");
@@ -146,6 +146,8 @@ frmOptions::frmOptions(QObject* launcher, QWidget* parent) : QDialog(parent), m_
     layout->addWidget(fraNote);
     layout->addWidget(fraOpt);
     layout->addLayout(buttons);
+
+    fixFormSize(this, 5505, 4875);
 
     connect(cmdOptOk, &QPushButton::clicked, this, &frmOptions::cmdOptOk_Click);
     connect(cmdOptCancel, &QPushButton::clicked, this, &frmOptions::reject);

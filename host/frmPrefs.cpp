@@ -1,6 +1,6 @@
 #include "frmPrefs.h"
 
-#include "CentreOnScreen.h"
+#include "FormPlacement.h"
 #include "ListCombo.h"
 #include "Settings.h"
 #include "Twips.h"
@@ -43,7 +43,7 @@ frmPrefs::frmPrefs(QObject* launcher, QWidget* parent) : QDialog(parent), m_laun
     setWindowTitle("Preferences");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPx(5130), twipsToPx(4320));
+    useFormFont(this);
 
     auto* fraPDM = new QGroupBox("Morvane", this);
     fraPDM->setObjectName("fraPDM");
@@ -101,6 +101,8 @@ frmPrefs::frmPrefs(QObject* launcher, QWidget* parent) : QDialog(parent), m_laun
     layout->addWidget(frmStealth);
     layout->addStretch();
     layout->addLayout(buttons);
+
+    fixFormSize(this, 5130, 4320);
 
     connect(cmdOk, &QPushButton::clicked, this, &frmPrefs::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

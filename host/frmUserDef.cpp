@@ -1,7 +1,7 @@
 #include "frmUserDef.h"
 
-#include "CentreOnScreen.h"
 #include "Dialogs.h"
+#include "FormPlacement.h"
 #include "Twips.h"
 #include "modUserMenu.h"
 
@@ -113,12 +113,13 @@ frmUserDef::frmUserDef(QMenu* menu, QAction* separator, QWidget* parent)
     setWindowTitle("User Defined Menus");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPx(4965), twipsToPx(5430));
+    useFormFont(this);
 
     fraUserDef = new QGroupBox("Add Menu Item", this);
     fraUserDef->setObjectName("fraUserDef");
     auto* lblUserDef = new QLabel("Select an executable or file for the new menu desired.", fraUserDef);
     lblUserDef->setObjectName("lblUserDef");
+    lblUserDef->setWordWrap(true);
     cmdUserDefDir = pictureButton("cmdUserDefDir", style()->standardIcon(QStyle::SP_DirOpenIcon),
                                   "Select a file", {375, 375}, fraUserDef);
     txtUserDefDir = new QLineEdit(fraUserDef);
@@ -155,6 +156,8 @@ frmUserDef::frmUserDef(QMenu* menu, QAction* separator, QWidget* parent)
     lstAdded->setObjectName("lstAdded");
     lstRemoved = new QListWidget(fraManager);
     lstRemoved->setObjectName("lstRemoved");
+    for (QListWidget* list : {lstAdded, lstRemoved})
+        list->setFixedSize(twipsToPx(2055), twipsToPx(2010));
     const QSize moveButton{375, 255};
     cmdRemove =
         pictureButton("cmdRemove", arrowIcon(Arrow::Right), "Removed Selected Item", moveButton, fraManager);
@@ -190,7 +193,7 @@ frmUserDef::frmUserDef(QMenu* menu, QAction* separator, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, twipsToPx(120), 0, twipsToPx(120));
     layout->addWidget(fraUserDef);
-    layout->addWidget(fraManager, 1);
+    layout->addWidget(fraManager);
     layout->addLayout(bottom);
 
     QWidget* order[] = {txtUserDefDir, cmdUserDefDir, txtUserDefMnuName, cmdRemAll,  cmdRemove,     lstAdded,
@@ -198,6 +201,8 @@ frmUserDef::frmUserDef(QMenu* menu, QAction* separator, QWidget* parent)
                         cmdDown,       cmdUserDefOk};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    fixFormSize(this, 4965, 5430);
 
     connect(cmdUserDefDir, &QPushButton::clicked, this, &frmUserDef::cmdUserDefDir_Click);
     connect(cmdAdd, &QPushButton::clicked, this, &frmUserDef::cmdAdd_Click);

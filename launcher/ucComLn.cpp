@@ -23,6 +23,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 
@@ -80,6 +83,8 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
         picOptions[i] = new QWidget(area);
         picOptions[i]->setObjectName(QStringLiteral("picOptions(%1)").arg(i));
         picOptions[i]->setMinimumWidth(twipsToPx(i == 4 ? 6075 : 3045));
+        picOptions[i]->setMouseTracking(true);
+        picOptions[i]->installEventFilter(this);
         panels->addWidget(picOptions[i], 0, Qt::AlignTop);
     }
     panels->addStretch(1);
@@ -273,6 +278,13 @@ void ucComLn::ClearAllOptions()
         box->setChecked(false);
 }
 
+// Undoes a pointer that a link label of a panel set for the whole program.
+void ucComLn::picOptions_MouseMove()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
 void ucComLn::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -291,6 +303,9 @@ void ucComLn::placeGameTimer()
 bool ucComLn::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tbToolBar && event->type() == QEvent::Resize) placeGameTimer();
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType() &&
+        std::find(std::begin(picOptions), std::end(picOptions), watched) != std::end(picOptions))
+        picOptions_MouseMove();
     if (watched == txtSocket && event->type() == QEvent::KeyPress)
         return txtSocket_KeyPress(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);

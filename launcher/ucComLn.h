@@ -75,6 +75,7 @@ private:
     void tbToolBar_ButtonMenuClick(const QString& key);
     void ClearAllOptions();
     void placeGameTimer();
+    void picOptions_MouseMove();
 
     // Members whose work comes with the launch, TC, CON/RTS, console-watch,
     // contact, modem, timer and IC features.

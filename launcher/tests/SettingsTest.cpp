@@ -3,7 +3,11 @@
 #include "TestEnv.h"
 #include "ucModule.h"
 
+#include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -149,6 +153,54 @@ TEST(LauncherSettings, TerminateRemovesTheContactFile)
         ucComLn control;
     }
     EXPECT_FALSE(QFile::exists(contacts));
+}
+
+TEST(LauncherSettings, TerminateWithoutGameFolderTouchesNoFile)
+{
+    TestEnv env;
+    qputenv("MORVANE_PROGRAM_DIR", env.folder("program").toLocal8Bit());
+    for (const char* original : {"MVDuke.dat", "MVUser.dat", "MVGame.dat", "MVDefs.dat"})
+        env.write(QStringLiteral("program/") + original, "original");
+    SaveSetting("Prefs", "RTSpref", "Yes");
+    SaveSetting("Prefs", "CONpref", "Yes");
+    // An empty game folder must not turn into the root folder.
+    const QStringList rootFiles = {"/Duke.rts", "/User.con", "/Game.con", "/Defs.con"};
+    QStringList before;
+    for (const QString& f : rootFiles)
+        if (QFileInfo::exists(f)) before << f;
+    auto listing = [&] {
+        QStringList files;
+        for (QDirIterator it(env.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QFileInfo info(it.next());
+            if (!info.path().contains("/config"))
+                files << info.filePath() + " " + QString::number(info.size());
+        }
+        files.sort();
+        return files;
+    };
+    const QStringList files = listing();
+    {
+        ucComLn control;
+    }
+    EXPECT_EQ(listing(), files);
+    QStringList after;
+    for (const QString& f : rootFiles)
+        if (QFileInfo::exists(f)) after << f;
+    EXPECT_EQ(after, before);
+    qunsetenv("MORVANE_PROGRAM_DIR");
+}
+
+TEST(LauncherShell, MovingOverAPanelRestoresTheDefaultPointer)
+{
+    TestEnv env;
+    ucComLn control;
+    control.show();
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+    QWidget* panel = child<QWidget>(control, "picOptions(0)");
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &move);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(LauncherShell, TabsParkTheSharedGamePanelOnlyOnTheLastTab)

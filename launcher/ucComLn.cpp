@@ -115,9 +115,9 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
 // Terminate.
 ucComLn::~ucComLn()
 {
-    ucModule::SaveNetworkSettings();
+    ucModule::saveNetworkSettings();
     // Without a game folder the originals would be copied to the root.
-    if (!ucModule::GameFolder().isEmpty()) {
+    if (!ucModule::gameFolder().isEmpty()) {
         if (ucModule::RTSpref == QLatin1String("Yes")) ReturnToOriginal(QStringLiteral("RTS"));
         if (ucModule::CONpref == QLatin1String("Yes")) ReturnToOriginal(QStringLiteral("CON"));
     }

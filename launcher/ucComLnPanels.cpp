@@ -308,7 +308,7 @@ void ucComLn::chkSingle_Click()
         for (QWidget* w : {static_cast<QWidget*>(lblGameType), static_cast<QWidget*>(cboGameType),
                            static_cast<QWidget*>(fraDukeName), static_cast<QWidget*>(txtDukeName)})
             w->setEnabled(false);
-        const bool duke15 = ucModule::IsDuke15();
+        const bool duke15 = ucModule::isDuke15();
         for (QWidget* w : {static_cast<QWidget*>(fraSaved), static_cast<QWidget*>(cboSaved),
                            static_cast<QWidget*>(fraMultiDukes), static_cast<QWidget*>(chkMultiDuke),
                            static_cast<QWidget*>(lblDukeNum)})
@@ -553,7 +553,7 @@ void ucComLn::ClearGameOptions()
 void ucComLn::fillEpisodes()
 {
     cboEpisode->Clear();
-    cboEpisode->AddItems(ucModule::IsDuke15() ? kEpisodes : kEpisodes.mid(0, 3));
+    cboEpisode->AddItems(ucModule::isDuke15() ? kEpisodes : kEpisodes.mid(0, 3));
 }
 
 void ucComLn::LoadStandardLists()
@@ -569,7 +569,7 @@ void ucComLn::LoadStandardLists()
 void ucComLn::LoadSavedGames()
 {
     cboSaved->Clear();
-    cboSaved->AddItems(SavedGames::List(ucModule::GameFolder(), rtbText));
+    cboSaved->AddItems(savedgames::list(ucModule::gameFolder(), rtbText));
 }
 
 void ucComLn::SetDefaultDukeName()

@@ -3,7 +3,7 @@
 #include "Files.h"
 #include "rtbText.h"
 
-namespace SavedGames
+namespace savedgames
 {
 
 namespace
@@ -22,7 +22,7 @@ bool endsTitle(QChar c)
 
 } // namespace
 
-QString TitleOf(const QString& text)
+QString titleOf(const QString& text)
 {
     if (text.size() <= kTitleStart) return QString();
     int end = kTitleStart;
@@ -34,7 +34,7 @@ QString TitleOf(const QString& text)
     return title;
 }
 
-QStringList List(const QString& gameFolder, rtbText& buffer)
+QStringList list(const QString& gameFolder, rtbText& buffer)
 {
     QStringList entries;
     buffer.setText(QString());
@@ -46,10 +46,10 @@ QStringList List(const QString& gameFolder, rtbText& buffer)
         if (path.isEmpty() || !platform::files::FileExists(path)) continue;
         // An unreadable file must not show the previous file's title.
         if (!buffer.load(path)) buffer.setText(QString());
-        entries << QLatin1Char(slot) + QStringLiteral(" ") + TitleOf(buffer.text());
+        entries << QLatin1Char(slot) + QStringLiteral(" ") + titleOf(buffer.text());
     }
     buffer.setText(QString());
     return entries;
 }
 
-} // namespace SavedGames
+} // namespace savedgames

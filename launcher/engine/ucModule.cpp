@@ -54,44 +54,44 @@ void LoadRegEntries(LoadKind kind)
 
     // A damaged value would otherwise reach the player list or DUKE3D.CFG.
     const QString socket = network(QStringLiteral("SocketNumber"), QStringLiteral("~")).trimmed();
-    SocketNumber = IsValidSocketNumber(socket) ? socket : QStringLiteral("~");
+    SocketNumber = isValidSocketNumber(socket) ? socket : QStringLiteral("~");
     const QString players = network(QStringLiteral("NumberPlayers"), QStringLiteral("2")).trimmed();
-    NumberPlayers = IsValidNumberPlayers(players) ? players : QStringLiteral("2");
+    NumberPlayers = isValidNumberPlayers(players) ? players : QStringLiteral("2");
     PlayerName = network(QStringLiteral("PlayerName"), QStringLiteral("DUKE"));
 }
 
-void SaveNetworkSettings()
+void saveNetworkSettings()
 {
     const QString section = QStringLiteral("NetworkSettings");
     platform::settings::SaveSetting(section, QStringLiteral("SocketNumber"),
-                                    IsValidSocketNumber(SocketNumber) ? SocketNumber : QStringLiteral("~"));
+                                    isValidSocketNumber(SocketNumber) ? SocketNumber : QStringLiteral("~"));
     platform::settings::SaveSetting(section, QStringLiteral("NumberPlayers"),
-                                    IsValidNumberPlayers(NumberPlayers) ? NumberPlayers
+                                    isValidNumberPlayers(NumberPlayers) ? NumberPlayers
                                                                         : QStringLiteral("2"));
     platform::settings::SaveSetting(section, QStringLiteral("PlayerName"), PlayerName);
 }
 
-bool IsDuke15(const QString& version)
+bool isDuke15(const QString& version)
 {
     return version.toUpper() == QLatin1String("DUKE15");
 }
 
-bool IsDuke15()
+bool isDuke15()
 {
-    return IsDuke15(LastVersion);
+    return isDuke15(LastVersion);
 }
 
-QString GameFolder()
+QString gameFolder()
 {
-    return IsDuke15() ? Duke15Path : Duke13dPath;
+    return isDuke15() ? Duke15Path : Duke13dPath;
 }
 
-bool IsValidNumberPlayers(const QString& value)
+bool isValidNumberPlayers(const QString& value)
 {
     return value.size() == 1 && value.at(0) >= QLatin1Char('2') && value.at(0) <= QLatin1Char('8');
 }
 
-bool IsValidSocketNumber(const QString& value)
+bool isValidSocketNumber(const QString& value)
 {
     if (value == QLatin1String("~")) return true;
     if (value.isEmpty() || value.size() > 4) return false;

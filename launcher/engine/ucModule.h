@@ -44,18 +44,18 @@ enum class LoadKind {
 // Reads the settings above from the store with their defaults.
 void LoadRegEntries(LoadKind kind);
 // Writes the NetworkSettings section with the values held.
-void SaveNetworkSettings();
+void saveNetworkSettings();
 
 // True when the version identifier, upper-cased, is "DUKE15".
-bool IsDuke15(const QString& version);
-bool IsDuke15();
+bool isDuke15(const QString& version);
+bool isDuke15();
 // The game folder of the current version.
-QString GameFolder();
+QString gameFolder();
 
 // A stored player count is kept only when it is one of "2" to "8";
 // a socket only when it is "~" or one to four digits.
-bool IsValidNumberPlayers(const QString& value);
-bool IsValidSocketNumber(const QString& value);
+bool isValidNumberPlayers(const QString& value);
+bool isValidSocketNumber(const QString& value);
 
 void ShellOpen(const QString& target);
 QString PathSeparator(const QString& folder);

@@ -34,8 +34,8 @@ TEST(SavedGames, TitleEndsAtLowerCaseDigitOrControlAndLosesTrailingBlanks)
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SavedGames::TitleOf(QString::fromLatin1(save(c.tail))), c.title) << c.tail.toStdString();
-    EXPECT_EQ(SavedGames::TitleOf(QStringLiteral("too short")), QString());
+        EXPECT_EQ(savedgames::titleOf(QString::fromLatin1(save(c.tail))), c.title) << c.tail.toStdString();
+    EXPECT_EQ(savedgames::titleOf(QStringLiteral("too short")), QString());
 }
 
 TEST(SavedGames, ListsOnlyGame0To9InSlotOrder)
@@ -58,7 +58,7 @@ TEST(SavedGames, ListsOnlyGame0To9InSlotOrder)
 
     rtbText buffer;
     buffer.setText("left over");
-    const QStringList entries = SavedGames::List(folder, buffer);
+    const QStringList entries = savedgames::list(folder, buffer);
     EXPECT_EQ(entries, QStringList({"1 MY BASE", "3 TOP FLOOR", denied ? "5 " : "5 SECRET", "7 ", "9 ABC"}));
     EXPECT_TRUE(buffer.text().isEmpty());
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -67,5 +67,5 @@ TEST(SavedGames, ListsOnlyGame0To9InSlotOrder)
 TEST(SavedGames, NoFolderListsNothing)
 {
     rtbText buffer;
-    EXPECT_TRUE(SavedGames::List(QString(), buffer).isEmpty());
+    EXPECT_TRUE(savedgames::list(QString(), buffer).isEmpty());
 }

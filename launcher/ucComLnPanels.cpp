@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace
 {
 
@@ -88,6 +90,12 @@ QLabel* fileLabel(QWidget* parent, const char* name, int widthTwips)
     l->setMinimumWidth(twipsToPx(widthTwips));
     l->setFixedHeight(twipsToPx(285));
     return l;
+}
+
+void enable(std::initializer_list<QWidget*> widgets, bool on)
+{
+    for (QWidget* w : widgets)
+        w->setEnabled(on);
 }
 
 QVBoxLayout* column(QWidget* parent)
@@ -305,14 +313,9 @@ void ucComLn::chkSingle_Click()
         chkModem->setChecked(false);
         chkIC->setChecked(false);
         EnableGameOptions();
-        for (QWidget* w : {static_cast<QWidget*>(lblGameType), static_cast<QWidget*>(cboGameType),
-                           static_cast<QWidget*>(fraDukeName), static_cast<QWidget*>(txtDukeName)})
-            w->setEnabled(false);
+        enable({lblGameType, cboGameType, fraDukeName, txtDukeName}, false);
         const bool duke15 = ucModule::isDuke15();
-        for (QWidget* w : {static_cast<QWidget*>(fraSaved), static_cast<QWidget*>(cboSaved),
-                           static_cast<QWidget*>(fraMultiDukes), static_cast<QWidget*>(chkMultiDuke),
-                           static_cast<QWidget*>(lblDukeNum)})
-            w->setEnabled(duke15);
+        enable({fraSaved, cboSaved, fraMultiDukes, chkMultiDuke, lblDukeNum}, duke15);
         if (duke15)
             LoadSavedGames();
         else
@@ -382,10 +385,7 @@ void ucComLn::chkIC_Click()
         chkMulti->setChecked(false);
         chkModem->setChecked(false);
         DisableGameOptions();
-        for (QWidget* w :
-             {static_cast<QWidget*>(fraMap), static_cast<QWidget*>(lblMap), static_cast<QWidget*>(cmdMap),
-              static_cast<QWidget*>(fraDukeName), static_cast<QWidget*>(txtDukeName)})
-            w->setEnabled(true);
+        enable({fraMap, lblMap, cmdMap, fraDukeName, txtDukeName}, true);
     } else {
         ClearGameOptions();
         DisableGameOptions();
@@ -522,11 +522,9 @@ void ucComLn::cmdMap_Click()
 
 void ucComLn::setGameOptionsEnabled(bool on)
 {
-    const QList<QWidget*> controls = {lblEpisode, lblLevel, lblSkill,    lblGameType, cboEpisode,
-                                      cboLevel,   cboSkill, cboGameType, fraTotConv,  cboTotConv,
-                                      fraMap,     lblMap,   cmdMap,      fraDukeName, txtDukeName};
-    for (QWidget* w : controls)
-        w->setEnabled(on);
+    enable({lblEpisode, lblLevel, lblSkill, lblGameType, cboEpisode, cboLevel, cboSkill, cboGameType,
+            fraTotConv, cboTotConv, fraMap, lblMap, cmdMap, fraDukeName, txtDukeName},
+           on);
 }
 
 void ucComLn::EnableGameOptions()

@@ -153,6 +153,10 @@ TEST_F(UserDefTest, AddRefusesInOrderFileThenNameThenADuplicate)
     EXPECT_FALSE(dlg.txtUserDefDir->isEnabled());
     EXPECT_EQ(dlg.txtUserDefDir->text(), file);
     EXPECT_EQ(dlg.txtUserDefMnuName->text(), "Notes.txt");
+    const platform::FileDialogRequest& picker = dialogs.calls().last().request;
+    EXPECT_EQ(picker.filter, " All Files *.*|*.*");  // "*.*" shows names without a dot too
+    EXPECT_EQ(picker.initialFolder, "");
+    EXPECT_EQ(picker.fileName, "");
     dlg.txtUserDefMnuName->clear();
     refused(dlg); // no name
     dlg.txtUserDefMnuName->setText("Notes");

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QHash>
+
 #include <functional>
 
 // File operations on the game's folders. Every look-up of a name inside a
@@ -51,5 +53,49 @@ bool removeFile(const QString& path);
 
 // Reads a whole file; false when it cannot be read.
 bool readFile(const QString& path, QByteArray* content);
+
+// The entries of one folder, listed once, for callers that look up many
+// names in it (extracting thousands of members). Same matching as findEntry.
+class FolderIndex
+{
+public:
+    explicit FolderIndex(const QString& folder);
+    // The path of the entry matched ignoring case, or folder/name as given.
+    QString resolve(const QString& name) const;
+    // Records an entry the caller has just made.
+    void add(const QString& name);
+
+private:
+    QString m_folder;
+    QHash<QString, QString> m_byFolded;
+};
+
+// Writes a new file beside its target and renames it over the target only
+// on commit, so the target is either the old file or the complete new one.
+// Without commit the temporary is removed. A link at the target is replaced,
+// never written through.
+class SafeWriter
+{
+public:
+    SafeWriter() = default;
+    ~SafeWriter();
+    SafeWriter(const SafeWriter&) = delete;
+    SafeWriter& operator=(const SafeWriter&) = delete;
+
+    // The target path is used as given (resolve it first to keep an existing
+    // entry's name). syncToDisk flushes the data before the rename.
+    bool open(const QString& targetPath, bool syncToDisk = false);
+    bool write(const char* data, qint64 length);
+    bool commit();
+    void cancel();
+    QString errorString() const { return m_error; }
+
+private:
+    QString m_target;
+    QString m_temp;
+    int m_fd = -1;
+    bool m_sync = false;
+    QString m_error;
+};
 
 } // namespace platform::files

@@ -70,10 +70,10 @@ private:
     QHash<QString, QString> m_byFolded;
 };
 
-// Writes a new file beside its target and renames it over the target only
-// on commit, so the target is either the old file or the complete new one.
-// Without commit the temporary is removed. A link at the target is replaced,
-// never written through.
+// Writes a file so that an existing target is either the old file or the
+// complete new one: the new content goes to a temporary beside it, renamed
+// over it on commit. A new name is written directly. Without commit nothing
+// is left behind. A link at the target is replaced, never written through.
 class SafeWriter
 {
 public:
@@ -91,11 +91,15 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    bool flush();
+
     QString m_target;
     QString m_temp;
     int m_fd = -1;
     bool m_sync = false;
+    bool m_direct = false;  // writing the new name itself
     QString m_error;
+    QByteArray m_buffer; // small writes are gathered into larger ones
 };
 
 } // namespace platform::files

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QtEndian>
 
 namespace modGroup {
@@ -53,13 +54,12 @@ bool parseBuildTable(const GroupBuildTable& table, QString* target, QString* sig
 
 // Copies exactly size bytes from the start of the source; a source that has
 // become shorter than its recorded size is a failure, never padded.
-bool copyMember(const BuildRow& row, platform::files::SafeWriter& out, QByteArray& piece)
+bool copyMember(const QString& path, qint32 size, platform::files::SafeWriter& out, QByteArray& piece)
 {
-    const QString path = platform::files::resolvePath(row.source);
     if (!QFileInfo(path).isFile()) return false;
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    qint64 remaining = row.size;
+    qint64 remaining = size;
     while (remaining > 0) {
         const qint64 length = qMin(kWritePiece, remaining);
         if (in.read(piece.data(), length) != length) return false;
@@ -118,12 +118,22 @@ bool CreateGroupFile(const GroupBuildTable& table)
     for (const BuildRow& row : rows)
         directory += fitName(row.name) + littleEndian32(row.size);
 
+    // Replacing a group flushes the new one to disk before the rename, so a
+    // crash cannot leave an empty file where the old group was.
+    const QString resolved = platform::files::resolvePath(target);
     platform::files::SafeWriter out;
-    if (!out.open(platform::files::resolvePath(target), true)) return fail();
+    if (!out.open(resolved, QFileInfo::exists(resolved))) return fail();
     if (!out.write(directory.constData(), directory.size())) return fail();
     QByteArray piece(kWritePiece, Qt::Uninitialized);
-    for (const BuildRow& row : rows)
-        if (!copyMember(row, out, piece)) return fail();
+    // Sources come from a few folders: each is listed once for its look-ups.
+    QHash<QString, platform::files::FolderIndex> folders;
+    for (const BuildRow& row : rows) {
+        const QFileInfo source(row.source);
+        const QString folder = source.path();
+        auto it = folders.find(folder);
+        if (it == folders.end()) it = folders.insert(folder, platform::files::FolderIndex(folder));
+        if (!copyMember(it->resolve(source.fileName()), row.size, out, piece)) return fail();
+    }
     if (!out.commit()) return fail();
 
     platform::MsgBox("Group file successfully created.", platform::vbOKOnly | platform::vbInformation,

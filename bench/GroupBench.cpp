@@ -22,8 +22,7 @@
 #include <map>
 #include <string>
 
-namespace
-{
+namespace {
 
 constexpr int kMembers = 2000;
 constexpr qint64 kTotal = 64 << 20;

@@ -318,7 +318,8 @@ bool SafeWriter::commit()
         return false;
     }
     // rename(2) replaces the target in one step, a link included.
-    if (!m_direct && ::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
+    if (!m_direct &&
+        ::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
         m_error = QString("%1 could not be replaced: %2")
                       .arg(m_target, QString::fromLocal8Bit(std::strerror(errno)));
         cancel();

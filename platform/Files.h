@@ -97,7 +97,7 @@ private:
     QString m_temp;
     int m_fd = -1;
     bool m_sync = false;
-    bool m_direct = false;  // writing the new name itself
+    bool m_direct = false; // writing the new name itself
     QString m_error;
     QByteArray m_buffer; // small writes are gathered into larger ones
 };

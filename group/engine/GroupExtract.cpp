@@ -100,17 +100,16 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
         const QString name = entry.name();
         const QString target = index.resolve(name);
 
+        // An answered Yes replaces even a read-only file; an unasked overwrite does not.
         bool write = true;
-        bool force = false; // replace even a read-only file
         if (QFileInfo(target).isFile()) {
             if (ExtractOptions.LeaveExisting || memory == FileExistsAnswer::NoToAll) {
                 write = false;
             } else if (memory == FileExistsAnswer::YesToAll) {
-                force = true;
+                write = true;
             } else if (ExtractOptions.ConfirmOverwrite) {
                 memory = question.ask(name + " already exists!");
-                force = memory == FileExistsAnswer::Yes || memory == FileExistsAnswer::YesToAll;
-                write = force;
+                write = memory == FileExistsAnswer::Yes || memory == FileExistsAnswer::YesToAll;
             } else if (isReadOnly(QFileInfo(target))) {
                 return fail();
             }

@@ -23,7 +23,8 @@ TEST(frmMain, LoadsTheFourControlsOrReportsAMissingOneByName)
     // A program folder holding only three of the libraries.
     const QString folder = env.folder("prog");
     for (const QString lib : {"mvcomln", "Packwell", "Quillet"})
-        QFile::copy(QCoreApplication::applicationDirPath() + "/lib" + lib + ".so", folder + "/lib" + lib + ".so");
+        QFile::copy(QCoreApplication::applicationDirPath() + "/lib" + lib + ".so",
+                    folder + "/lib" + lib + ".so");
     qputenv("MORVANE_PROGRAM_DIR", folder.toLocal8Bit());
     {
         ScriptedDialogs dialogs;

@@ -140,6 +140,7 @@ void frmMain::buildToolBar()
     tbToolBar->setFloatable(false);
     tbToolBar->setIconSize(QSize(16, 16));
     tbToolBar->toggleViewAction()->setVisible(false);
+    tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, tbToolBar);
 
     struct Button {
@@ -220,10 +221,11 @@ void frmMain::connectEvents()
 // Start-up: settings first, menus second, the left-over TC launch last.
 void frmMain::formLoad()
 {
-    WaitCursor hourglass;
+    // Before the hourglass, so the message box shows the normal pointer.
     const QString warning = platform::settings::takeStartupWarning();
     if (!warning.isEmpty())
         platform::MsgBox(warning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    WaitCursor hourglass;
     modMainDuke::LoadRegEntries(*this);
     modMainDuke::SetupMenus(*this);
     if (ucLaunch) QMetaObject::invokeMethod(ucLaunch, "CleanUpTCLaunch");

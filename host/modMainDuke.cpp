@@ -120,6 +120,8 @@ void LoadRegEntries(frmMain& form)
 
     const int state = int(storedNumber(GetSetting("Prefs", "WindowState", "2"), -32768, 32767));
     if (state == StateMaximized) {
+        // Where the window goes when the user restores it.
+        form.setGeometry(centredDefault());
         form.setWindowState(Qt::WindowMaximized);
         return;
     }

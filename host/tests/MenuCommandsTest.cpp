@@ -163,6 +163,20 @@ TEST_F(HostTest, HelpOpensTheHelpFileBesideTheProgram)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
+TEST_F(HostTest, ShellOpenAnswersTheShellsResultCodes)
+{
+    const QString doc = env.write("docs/readme.txt", "x");
+    bool opens = true;
+    platform::shell::setOpener([&](const QUrl&) { return opens; });
+    EXPECT_GT(modMainDuke::ShellOpen(doc), modMainDuke::kShellFailureLimit);
+    EXPECT_GT(modMainDuke::ShellOpen("http://example.org/"), modMainDuke::kShellFailureLimit);
+    EXPECT_EQ(modMainDuke::ShellOpen(env.file("docs/missing.txt")), modMainDuke::kShellFileNotFound);
+    EXPECT_EQ(modMainDuke::ShellOpen("ftp://example.org/"), modMainDuke::kShellFileNotFound);
+    opens = false;
+    EXPECT_EQ(modMainDuke::ShellOpen(doc), modMainDuke::kShellNoAssociation);
+    platform::shell::setOpener({});
+}
+
 TEST_F(HostTest, VersionSwitch)
 {
     frmMain w;

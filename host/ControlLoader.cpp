@@ -8,7 +8,8 @@
 #include <QPluginLoader>
 #include <QWidget>
 
-namespace ControlLoader {
+namespace ControlLoader
+{
 
 const QList<Spec>& controls()
 {
@@ -19,8 +20,25 @@ const QList<Spec>& controls()
     return list;
 }
 
+namespace
+{
+
+Factory& factoryOverride()
+{
+    static Factory f;
+    return f;
+}
+
+} // namespace
+
+void setFactoryOverride(const Factory& factory)
+{
+    factoryOverride() = factory;
+}
+
 QWidget* create(const Spec& spec, QWidget* parent, QString* error)
 {
+    if (factoryOverride()) return factoryOverride()(spec, parent, error);
     const QString path =
         platform::files::joinPath(platform::folders::programFolder(), "lib" + spec.library + ".so");
     QPluginLoader loader(path);

@@ -2,13 +2,16 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
-namespace ControlLoader {
+namespace ControlLoader
+{
 
 struct Spec {
-    QString library;    // "mvcomln"
-    QString className;  // "Launcher.ucComLn"
+    QString library;   // "mvcomln"
+    QString className; // "Launcher.ucComLn"
 };
 
 // The four controls of the main window, in toolbar order.
@@ -17,5 +20,9 @@ const QList<Spec>& controls();
 // Loads the control library from the program's folder and creates its
 // control; null, with the reason in error, when it cannot.
 QWidget* create(const Spec& spec, QWidget* parent, QString* error);
+
+// Test seam: while set, create() asks this instead of loading plugins.
+using Factory = std::function<QWidget*(const Spec& spec, QWidget* parent, QString* error)>;
+void setFactoryOverride(const Factory& factory);
 
 } // namespace ControlLoader

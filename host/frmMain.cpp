@@ -1,16 +1,197 @@
 #include "frmMain.h"
 
 #include "ControlLoader.h"
-#include "Dialogs.h"
+#include "frmAbout.h"
+#include "frmOptions.h"
+#include "frmPrefs.h"
+#include "frmUserDef.h"
+#include "imlToolBar.h"
+#include "modMainDuke.h"
+#include "modUserMenu.h"
 
+#include "AppFolders.h"
+#include "Dialogs.h"
+#include "Files.h"
+#include "Process.h"
+#include "Settings.h"
+#include "Twips.h"
+#include "WaitCursor.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace
+{
+
+constexpr int kMinShowHeightTwips = 300;
+// The launcher's window activity that shows a window again.
+constexpr int kShowWindow = 1;
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool enabled = true)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    a->setEnabled(enabled);
+    return a;
+}
+
+QAction* addSeparator(QMenu* menu, const char* name)
+{
+    QAction* a = menu->addSeparator();
+    a->setObjectName(name);
+    return a;
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QMenu* m = bar->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(QString(name) + "Action");
+    return m;
+}
+
+// Connects a control's event, named by its signature, when the control has it.
+void connectEvent(QWidget* control, const char* signature, QObject* receiver, const char* slot)
+{
+    if (!control) return;
+    const QByteArray normal = QMetaObject::normalizedSignature(signature);
+    if (control->metaObject()->indexOfSignal(normal.constData()) < 0) return;
+    QObject::connect(control, QByteArray("2" + normal).constData(), receiver, slot);
+}
+
+} // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmMain");
     setWindowTitle("Morvane");
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    loadControls();
+    connectEvents();
+    formLoad();
+}
+
+void frmMain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    mnuFile = addMenu(bar, "mnuFile", "&File");
+    mnuFileOpenSetup = addItem(mnuFile, "mnuFileOpenSetup", "Open Duke3d &Setup", false);
+    mnuFileOpenBuild = addItem(mnuFile, "mnuFileOpenBuild", "Open &Build Editor", false);
+    mnuFileOpenEditart = addItem(mnuFile, "mnuFileOpenEditart", "Open &Editart", false);
+    mnuFileSep = addSeparator(mnuFile, "mnuFileSep");
+    mnuFileExit = addItem(mnuFile, "mnuFileExit", "&Exit");
+
+    mnuView = addMenu(bar, "mnuView", "&View");
+    mnuViewOptions = addItem(mnuView, "mnuViewOptions", "&Options");
+    mnuViewPrefs = addItem(mnuView, "mnuViewPrefs", "&Preferences");
+    mnuViewSpace = addSeparator(mnuView, "mnuViewSpace");
+    mnuViewUnhideDuke3d = addItem(mnuView, "mnuViewUnhideDuke3d", "&Unhide Duke3D", false);
+
+    mnuVersion = addMenu(bar, "mnuVersion", "&Duke Version");
+    mnuVersionDuke13d = addItem(mnuVersion, "mnuVersionDuke13d", "&Version 1.3d");
+    mnuVersionDuke15 = addItem(mnuVersion, "mnuVersionDuke15", "Ve&rsion 1.4 / 1.5");
+    mnuVersionDuke13d->setCheckable(true);
+    mnuVersionDuke15->setCheckable(true);
+
+    munUserDef = addMenu(bar, "munUserDef", "&User Defined");
+    mnuUserDef = addItem(munUserDef, "mnuUserDef", "&Menu Manager");
+    mnuUserDefSpace0 = addSeparator(munUserDef, "mnuUserDefSpace0");
+    mnuUserDefSpace0->setVisible(false);
+
+    mnuHelp = addMenu(bar, "mnuHelp", "&Help");
+    mnuHelpMorvane = addItem(mnuHelp, "mnuHelpMorvane", "&Morvane Help", false);
+    mnuHelpDuke3d = addItem(mnuHelp, "mnuHelpDuke3d", "Duke3d &Help File ", false);
+    mnuHelpBuild = addItem(mnuHelp, "mnuHelpBuild", "&Build Help FIle", false);
+    mnuHelpSpace = addSeparator(mnuHelp, "mnuHelpSpace");
+    mnuHelpAbout = addItem(mnuHelp, "mnuHelpAbout", "&About Morvane");
+
+    SysTray = addMenu(bar, "SysTray", "SysTray");
+    SysTray->menuAction()->setVisible(false);
+
+    connect(mnuFileOpenSetup, &QAction::triggered, this, &frmMain::mnuFileOpenSetup_Click);
+    connect(mnuFileOpenBuild, &QAction::triggered, this, &frmMain::mnuFileOpenBuild_Click);
+    connect(mnuFileOpenEditart, &QAction::triggered, this, &frmMain::mnuFileOpenEditart_Click);
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+    connect(mnuViewOptions, &QAction::triggered, this, &frmMain::mnuViewOptions_Click);
+    connect(mnuViewPrefs, &QAction::triggered, this, &frmMain::mnuViewPrefs_Click);
+    connect(mnuViewUnhideDuke3d, &QAction::triggered, this, &frmMain::mnuViewUnhideDuke3d_Click);
+    connect(mnuVersionDuke13d, &QAction::triggered, this, &frmMain::mnuVersionDuke13d_Click);
+    connect(mnuVersionDuke15, &QAction::triggered, this, &frmMain::mnuVersionDuke15_Click);
+    connect(mnuUserDef, &QAction::triggered, this, &frmMain::mnuUserDef_Click);
+    connect(mnuHelpMorvane, &QAction::triggered, this, &frmMain::mnuHelpMorvane_Click);
+    connect(mnuHelpDuke3d, &QAction::triggered, this, &frmMain::mnuHelpDuke3d_Click);
+    connect(mnuHelpBuild, &QAction::triggered, this, &frmMain::mnuHelpBuild_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::buildToolBar()
+{
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setObjectName("tbToolBar");
+    tbToolBar->setMovable(false);
+    tbToolBar->setFloatable(false);
+    tbToolBar->setIconSize(QSize(16, 16));
+    tbToolBar->toggleViewAction()->setVisible(false);
+    tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, tbToolBar);
+
+    struct Button {
+        const char* key;
+        const char* tooltip;
+        imlToolBar::Picture picture;
+    };
+    const Button buttons[] = {{"Launch", "Duke3d Launcher", imlToolBar::Launch},
+                              {"Quillet", "Quillet", imlToolBar::Quillet},
+                              {"Group", "Group File Manager", imlToolBar::Group},
+                              {"Tessary", "TCs/Custom Groups", imlToolBar::Tessary}};
+    for (const Button& b : buttons) {
+        if (!m_buttons.isEmpty()) tbToolBar->addSeparator();
+        QAction* a = tbToolBar->addAction(imlToolBar::icon(b.picture), QString());
+        a->setObjectName(b.key);
+        a->setToolTip(b.tooltip);
+        a->setCheckable(true);
+        const QString key = b.key;
+        connect(a, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+        m_buttons.append(a);
+    }
+    m_buttons.first()->setChecked(true);
+}
+
+void frmMain::buildStatusBar()
+{
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName("sbStatusBar");
+    sbStatusBar->setSizeGripEnabled(true);
+    setStatusBar(sbStatusBar);
+    sbPanel1 = new QLabel("Morvane Version 4.0", sbStatusBar);
+    sbPanel1->setObjectName("sbPanel1");
+    sbPanel2 = new QLabel(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), sbStatusBar);
+    sbPanel2->setObjectName("sbPanel2");
+    sbStatusBar->addWidget(sbPanel1, 1);
+    sbStatusBar->addPermanentWidget(sbPanel2);
+}
+
+void frmMain::loadControls()
+{
     m_stack = new QStackedWidget(this);
+    m_stack->setObjectName("stkControls");
     setCentralWidget(m_stack);
+    m_parking = new QWidget(m_stack);
+    m_parking->setObjectName("parking");
+    m_stack->addWidget(m_parking);
+
     for (const auto& spec : ControlLoader::controls()) {
         QString error;
         QWidget* w = ControlLoader::create(spec, m_stack, &error);
@@ -23,7 +204,41 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
         w->setProperty("morvaneClass", spec.className);
         m_stack->addWidget(w);
     }
-    resize(800, 600);
+    ucLaunch = control("Launcher.ucComLn");
+    ucConEdit = control("Quillet.ucConEdit");
+    ucGroup = control("Packwell.ucGroup");
+    ucTC = control("Tessary.ucTC");
+    // The launcher is shown first; the others wait parked.
+    m_stack->setCurrentWidget(ucLaunch ? ucLaunch : m_parking);
+}
+
+void frmMain::connectEvents()
+{
+    connectEvent(ucLaunch, "SettingStatusText(QString)", this, SLOT(ucLaunch_SettingStatusText(QString)));
+    connectEvent(ucLaunch, "Dukelaunched()", this, SLOT(ucLaunch_Dukelaunched()));
+    connectEvent(ucLaunch, "DukeWindowChanged(bool)", this, SLOT(ucLaunch_DukeWindowChanged(bool)));
+    connectEvent(ucGroup, "SettingStatusText(QString)", this, SLOT(ucGroup_SettingStatusText(QString)));
+    connectEvent(ucConEdit, "SettingTextColor(QString)", this, SLOT(ucConEdit_SettingTextColor(QString)));
+    connectEvent(ucTC, "LoadTCNames()", this, SLOT(ucTC_LoadTCNames()));
+}
+
+// Start-up: settings first, menus second, the left-over TC launch last.
+void frmMain::formLoad()
+{
+    // Before the hourglass, so the message box shows the normal pointer.
+    const QString warning = platform::settings::takeStartupWarning();
+    if (!warning.isEmpty())
+        platform::MsgBox(warning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    WaitCursor hourglass;
+    modMainDuke::LoadRegEntries(*this);
+    modMainDuke::SetupMenus(*this);
+    if (ucLaunch) QMetaObject::invokeMethod(ucLaunch, "CleanUpTCLaunch");
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    modMainDuke::SaveRegEntries(*this);
+    event->accept();
 }
 
 QWidget* frmMain::control(const QString& className) const
@@ -31,4 +246,258 @@ QWidget* frmMain::control(const QString& className) const
     for (int i = 0; i < m_stack->count(); ++i)
         if (m_stack->widget(i)->property("morvaneClass").toString() == className) return m_stack->widget(i);
     return nullptr;
+}
+
+QWidget* frmMain::shownControl() const
+{
+    QWidget* current = m_stack->currentWidget();
+    return current == m_parking ? nullptr : current;
+}
+
+QAction* frmMain::toolButton(const QString& key) const
+{
+    for (QAction* a : m_buttons)
+        if (a->objectName() == key) return a;
+    return nullptr;
+}
+
+// ---- Showing and parking the controls
+
+int frmMain::scaleHeightTwips() const
+{
+    const int menuHeight = menuBar() && menuBar()->isVisible() ? menuBar()->height() : 0;
+    return pxToTwips(qMax(0, height() - menuHeight));
+}
+
+// The stack fits the shown control between toolbar and status bar; parking
+// puts the empty page in front, so a parked control keeps its state and runs on.
+void frmMain::showControl(QWidget* control, bool bShow)
+{
+    if (!control) return;
+    if (!bShow) {
+        if (m_stack->currentWidget() == control) m_stack->setCurrentWidget(m_parking);
+        return;
+    }
+    if (scaleHeightTwips() <= kMinShowHeightTwips) return;
+    m_stack->setCurrentWidget(control);
+}
+
+void frmMain::ShowLaunch(bool bShow)
+{
+    showControl(ucLaunch, bShow);
+}
+
+void frmMain::ShowConEdit(bool bShow)
+{
+    showControl(ucConEdit, bShow);
+}
+
+void frmMain::ShowGroup(bool bShow)
+{
+    showControl(ucGroup, bShow);
+}
+
+void frmMain::ShowTC(bool bShow)
+{
+    showControl(ucTC, bShow);
+}
+
+void frmMain::tbToolBar_ButtonClick(const QString& key)
+{
+    ShowLaunch(false);
+    ShowConEdit(false);
+    ShowGroup(false);
+    ShowTC(false);
+    for (QAction* a : m_buttons)
+        if (a->objectName() != key) a->setChecked(false);
+    if (QAction* clicked = toolButton(key)) clicked->setChecked(true);
+
+    if (key == "Launch")
+        ShowLaunch(true);
+    else if (key == "Quillet")
+        ShowConEdit(true);
+    else if (key == "Group")
+        ShowGroup(true);
+    else if (key == "Tessary")
+        ShowTC(true);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!isVisible()) return;
+    QWidget* shown = shownControl();
+    if (shown == ucLaunch)
+        ShowLaunch(true);
+    else if (shown == ucConEdit)
+        ShowConEdit(true);
+    else if (shown == ucGroup)
+        ShowGroup(true);
+    else if (shown == ucTC)
+        ShowTC(true);
+}
+
+// ---- Events of the controls
+
+void frmMain::setStatusText(const QString& text)
+{
+    sbPanel1->setText(text);
+    sbStatusBar->repaint();
+}
+
+void frmMain::ucLaunch_SettingStatusText(const QString& StatusText)
+{
+    setStatusText(StatusText);
+}
+
+void frmMain::ucGroup_SettingStatusText(const QString& StatusText)
+{
+    setStatusText(StatusText);
+}
+
+void frmMain::ucConEdit_SettingTextColor(const QString& StatusText)
+{
+    setStatusText(StatusText);
+}
+
+void frmMain::ucLaunch_Dukelaunched()
+{
+    const QString& pref = modMainDuke::gstrDukeWin;
+    if (pref == "0") {
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        show();
+    } else if (pref == "1") {
+        setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+    } else if (pref == "2") {
+        // Queued: the launcher is still inside its launch step.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void frmMain::ucLaunch_DukeWindowChanged(bool WindowVisible)
+{
+    mnuViewUnhideDuke3d->setEnabled(!WindowVisible);
+}
+
+void frmMain::ucTC_LoadTCNames()
+{
+    if (ucLaunch) QMetaObject::invokeMethod(ucLaunch, "LoadTCCombo");
+}
+
+// ---- Menu commands
+
+void frmMain::startGameTool(const QString& fileName)
+{
+    const QString folder = modMainDuke::gstrDukeVersion == "Duke13d" ? modMainDuke::gstrDuke13dPath
+                                                                     : modMainDuke::gstrDuke15Path;
+    const QString path = folder + modMainDuke::PathSeparator(folder) + fileName;
+    bool started = false;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        // Named as the file on disk is, whatever case the menu uses.
+        started = platform::process::startProgram(platform::files::resolvePath(path), QString(), folder,
+                                                  platform::process::WindowStyle::Normal)
+                      .started;
+    }
+    if (!started)
+        platform::MsgBox(path + " not found.", platform::vbOKOnly | platform::vbExclamation, "Morvane");
+}
+
+void frmMain::mnuFileOpenSetup_Click()
+{
+    startGameTool("setup.exe");
+}
+
+void frmMain::mnuFileOpenBuild_Click()
+{
+    startGameTool("build.exe");
+}
+
+void frmMain::mnuFileOpenEditart_Click()
+{
+    startGameTool("editart.exe");
+}
+
+void frmMain::mnuHelpDuke3d_Click()
+{
+    startGameTool("dn3dhelp.exe");
+}
+
+void frmMain::mnuHelpBuild_Click()
+{
+    startGameTool("buildhlp.exe");
+}
+
+void frmMain::mnuHelpMorvane_Click()
+{
+    modMainDuke::ShellOpen(platform::files::joinPath(platform::folders::programFolder(), "morvane.chm"));
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
+
+void frmMain::mnuViewUnhideDuke3d_Click()
+{
+    if (ucLaunch)
+        QMetaObject::invokeMethod(ucLaunch, "ShowDukeWin", Q_ARG(QString, QStringLiteral("DUKE3D")),
+                                  Q_ARG(int, kShowWindow));
+}
+
+void frmMain::switchVersion(const QString& version, const QString& caption)
+{
+    const bool duke15 = version == "Duke15";
+    mnuVersionDuke13d->setChecked(!duke15);
+    mnuVersionDuke15->setChecked(duke15);
+    modMainDuke::gstrDukeVersion = version;
+    platform::settings::SaveSetting("Prefs", "LastVersion", version);
+    if (ucLaunch)
+        QMetaObject::invokeMethod(ucLaunch, "ChangeVersion", Q_ARG(QString, modMainDuke::gstrDukeVersion));
+    mnuVersion->setTitle(caption);
+}
+
+void frmMain::mnuVersionDuke13d_Click()
+{
+    switchVersion("Duke13d", "Duke Version [1.3D]");
+}
+
+void frmMain::mnuVersionDuke15_Click()
+{
+    switchVersion("Duke15", "Duke Version [1.5]");
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    frmAbout about(this);
+    about.exec();
+}
+
+// ---- The dialogs' commands and the user's menu entries
+
+void frmMain::mnuViewOptions_Click()
+{
+    // Cancel keeps the dialog, so its chooser remembers the last folder; OK discards it.
+    if (!m_frmOptions) m_frmOptions = new frmOptions(ucLaunch, this);
+    if (m_frmOptions->exec() == QDialog::Accepted) {
+        delete m_frmOptions;
+        m_frmOptions = nullptr;
+    }
+}
+
+void frmMain::mnuViewPrefs_Click()
+{
+    frmPrefs prefs(ucLaunch, this);
+    prefs.exec();
+}
+
+void frmMain::mnuUserDef_Click()
+{
+    // Closing the manager saves its list and rebuilds the menu.
+    frmUserDef manager(munUserDef, mnuUserDefSpace0, this);
+    manager.exec();
+}
+
+void frmMain::RebuildUserMenu()
+{
+    modUserMenu::RebuildUserMenu(munUserDef, mnuUserDefSpace0);
 }

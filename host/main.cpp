@@ -9,7 +9,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("MVV4");
     platform::ensureQtDialogs();
-    frmMain w;
-    w.show();
+    // Closing the window unloads it, so the controls end with it.
+    auto* w = new frmMain;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
     return app.exec();
 }

@@ -4,8 +4,10 @@
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -18,12 +20,19 @@ TEST(frmMain, LoadsTheFourControlsOrReportsAMissingOneByName)
         for (const auto& spec : ControlLoader::controls())
             EXPECT_NE(w.control(spec.className), nullptr) << spec.className.toStdString();
         EXPECT_TRUE(dialogs.calls().isEmpty());
+        // The real controls' events reach the window by name.
+        QMetaObject::invokeMethod(w.ucGroup, "SettingStatusText",
+                                  Q_ARG(QString, "Reading the group, please wait"));
+        EXPECT_EQ(w.sbPanel1->text(), "Reading the group, please wait");
+        QMetaObject::invokeMethod(w.ucLaunch, "DukeWindowChanged", Q_ARG(bool, false));
+        EXPECT_TRUE(w.mnuViewUnhideDuke3d->isEnabled());
     }
 
     // A program folder holding only three of the libraries.
     const QString folder = env.folder("prog");
     for (const QString lib : {"mvcomln", "Packwell", "Quillet"})
-        QFile::copy(QCoreApplication::applicationDirPath() + "/lib" + lib + ".so", folder + "/lib" + lib + ".so");
+        QFile::copy(QCoreApplication::applicationDirPath() + "/lib" + lib + ".so",
+                    folder + "/lib" + lib + ".so");
     qputenv("MORVANE_PROGRAM_DIR", folder.toLocal8Bit());
     {
         ScriptedDialogs dialogs;

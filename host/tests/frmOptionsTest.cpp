@@ -1,6 +1,6 @@
 #include "frmOptions.h"
 #include "AppFolders.h"
-#include "FakeLauncher.h"
+#include "FakeControls.h"
 #include "HostCopies.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
@@ -121,7 +121,7 @@ TEST_F(OptionsTest, OkSavesChangedRowsOnceAndReloadsTheLauncherOnce)
         dlg.show();
         dlg.cmdOptOk->click();
         EXPECT_TRUE(GetAllSettings("Paths").isEmpty());
-        EXPECT_EQ(launcher.reloads, 0);
+        EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 0);
     }
 
     frmOptions dlg(&launcher);
@@ -137,7 +137,7 @@ TEST_F(OptionsTest, OkSavesChangedRowsOnceAndReloadsTheLauncherOnce)
     EXPECT_EQ(gstrDuke15Path, game);
     EXPECT_EQ(gstrCONPath, "/Cons");
     EXPECT_EQ(gstrRTSPath, "");
-    EXPECT_EQ(launcher.reloads, 1);
+    EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
@@ -157,7 +157,7 @@ TEST_F(OptionsTest, WarnsWhenNoGameFolderIsSetButClosesAllTheSame)
         EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
         EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
         EXPECT_EQ(GetAllSettings("Paths"), (Entries{{"Duke13dPath", ""}}));
-        EXPECT_EQ(launcher.reloads, 1);
+        EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
     }
 
     // Cancel judges by what is stored, not by the boxes.
@@ -174,7 +174,7 @@ TEST_F(OptionsTest, WarnsWhenNoGameFolderIsSetButClosesAllTheSame)
     EXPECT_EQ(dialogs.calls()[1].icon, platform::vbNoIcon);
     EXPECT_EQ(dialogs.calls()[1].title, "MVV4");
     EXPECT_EQ(GetAllSettings("Paths"), (Entries{{"Duke13dPath", ""}}));
-    EXPECT_EQ(launcher.reloads, 1);
+    EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
 }
 
 TEST_F(OptionsTest, ReopeningAfterCancelShowsTheStoredFoldersAndKeepsTheLastChoice)

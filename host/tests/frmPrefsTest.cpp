@@ -1,5 +1,5 @@
 #include "frmPrefs.h"
-#include "FakeLauncher.h"
+#include "FakeControls.h"
 #include "HostCopies.h"
 #include "ListCombo.h"
 #include "ScriptedDialogs.h"
@@ -46,7 +46,7 @@ TEST_F(PrefsTest, EmptyStoreShowsDefaultsAndOkWritesOnlyTheRestorePreferences)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(GetAllSettings("Prefs"), (Entries{{"CONpref", "Yes"}, {"RTSpref", "Yes"}}));
     EXPECT_EQ(gstrCONpref, "Yes");
-    EXPECT_EQ(launcher.reloads, 1);
+    EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
 }
 
 TEST_F(PrefsTest, OkWritesEveryChangedKeyInOrderAndUpdatesTheCopies)
@@ -65,7 +65,7 @@ TEST_F(PrefsTest, OkWritesEveryChangedKeyInOrderAndUpdatesTheCopies)
     EXPECT_EQ(gstrDukeWin, "2");
     EXPECT_EQ(gstrCloseDosWin, "Yes");
     EXPECT_EQ(gstrHideDosWin, "Yes");
-    EXPECT_EQ(launcher.reloads, 1);
+    EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
 }
 
 TEST_F(PrefsTest, StoredValuesShowAsTheLauncherReadsThem)
@@ -136,5 +136,5 @@ TEST_F(PrefsTest, CancelWritesNothingAndReloadsNothing)
     EXPECT_TRUE(GetAllSettings("Prefs").isEmpty());
     EXPECT_EQ(gstrDukeWin, "0");
     EXPECT_EQ(gstrHideDosWin, "No");
-    EXPECT_EQ(launcher.reloads, 0);
+    EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 0);
 }

@@ -1,0 +1,95 @@
+#include "FakeControls.h"
+
+#include "frmMain.h"
+#include "frmOptions.h"
+#include "frmPrefs.h"
+#include "frmUserDef.h"
+#include "modMainDuke.h"
+#include "modUserMenu.h"
+
+#include "Settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace
+{
+
+// Runs the step on the modal dialog the next command opens.
+template <typename Dialog> void onModal(const std::function<void(Dialog*)>& step)
+{
+    QTimer::singleShot(0, [step] {
+        auto* dlg = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        step(dlg);
+    });
+}
+
+QStringList entryCaptions(const frmMain& w)
+{
+    QStringList out;
+    const QList<QAction*> actions = w.munUserDef->actions();
+    for (qsizetype i = actions.indexOf(w.mnuUserDefSpace0) + 1; i < actions.size(); ++i)
+        out << actions[i]->text();
+    return out;
+}
+
+} // namespace
+
+TEST_F(HostTest, UserMenuIsBuiltAtStartAndRebuiltWhenTheManagerCloses)
+{
+    ASSERT_TRUE(modUserMenu::SaveEntries({{"Notes", env.write("Notes.txt", "n")}}));
+    const QString tool = env.write("bin/R&D tool", "t");
+    frmMain w;
+    EXPECT_EQ(entryCaptions(w), QStringList{"Notes"});
+    EXPECT_TRUE(w.mnuUserDefSpace0->isVisible());
+
+    dialogs.answerFiles({tool});
+    onModal<frmUserDef>([](frmUserDef* dlg) {
+        dlg->cmdUserDefDir->click();
+        dlg->cmdAdd->click(); // under the file's own name
+        dlg->cmdUserDefOk->click();
+    });
+    w.mnuUserDef->trigger();
+    EXPECT_EQ(entryCaptions(w), (QStringList{"Notes", "R&&D tool"}));
+    EXPECT_EQ(modUserMenu::EntryPath("R&D tool"), tool);
+}
+
+TEST_F(HostTest, PreferencesAndOptionsReloadTheHostedLauncher)
+{
+    frmMain w;
+    auto* launcher = qobject_cast<FakeLauncher*>(w.ucLaunch);
+    ASSERT_NE(launcher, nullptr);
+    launcher->calls.clear();
+
+    onModal<frmPrefs>([](frmPrefs* dlg) { dlg->cmdOk->click(); });
+    w.mnuViewPrefs->trigger();
+    EXPECT_EQ(launcher->calls, QStringList{"ReloadRegEntries"});
+    EXPECT_EQ(platform::settings::GetSetting("Prefs", "CONpref"), "Yes");
+
+    // Cancel keeps the dialog with the chooser's last folder; OK discards it.
+    const QString game = env.folder("duke");
+    env.write("duke/Duke3D.exe", "MZ");
+    dialogs.answerFolder(game).answerMsg(platform::vbOK);
+    onModal<frmOptions>([](frmOptions* dlg) {
+        dlg->cmdOpen[0]->click();
+        dlg->cmdOptCancel->click();
+    });
+    w.mnuViewOptions->trigger();
+    onModal<frmOptions>([](frmOptions* dlg) {
+        dlg->cmdOpen[0]->click(); // the empty row starts where the cancelled session chose
+        dlg->cmdOptOk->click();
+    });
+    dialogs.answerFolder(game);
+    w.mnuViewOptions->trigger();
+    EXPECT_EQ(dialogs.calls().last().request.initialFolder, game);
+    EXPECT_EQ(modMainDuke::gstrDuke13dPath, game);
+    EXPECT_EQ(launcher->calls, (QStringList{"ReloadRegEntries", "ReloadRegEntries"}));
+    EXPECT_EQ(w.findChild<frmOptions*>(), nullptr);
+}

@@ -1,0 +1,184 @@
+#include "FakeControls.h"
+
+#include "frmMain.h"
+#include "modMainDuke.h"
+
+#include "Settings.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace
+{
+
+FakeLauncher* launcherOf(const frmMain& w)
+{
+    return qobject_cast<FakeLauncher*>(w.ucLaunch);
+}
+
+void click(frmMain& w, const QString& key)
+{
+    auto* button = qobject_cast<QToolButton*>(w.tbToolBar->widgetForAction(w.toolButton(key)));
+    ASSERT_NE(button, nullptr);
+    button->click();
+}
+
+QStringList pressedButtons(const frmMain& w)
+{
+    QStringList pressed;
+    for (const char* key : {"Launch", "Quillet", "Group", "Tessary"})
+        if (w.toolButton(key)->isChecked()) pressed << key;
+    return pressed;
+}
+
+} // namespace
+
+TEST_F(HostTest, ToolbarButtonsAndStatusBar)
+{
+    frmMain w;
+    struct Expected {
+        const char* key;
+        const char* tooltip;
+    };
+    const Expected buttons[] = {{"Launch", "Duke3d Launcher"},
+                                {"Quillet", "Quillet"},
+                                {"Group", "Group File Manager"},
+                                {"Tessary", "TCs/Custom Groups"}};
+    const QList<QAction*> actions = w.tbToolBar->actions();
+    ASSERT_EQ(actions.size(), 7);
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = actions[2 * i];
+        EXPECT_EQ(a->objectName(), buttons[i].key);
+        EXPECT_EQ(a->toolTip(), buttons[i].tooltip);
+        EXPECT_TRUE(a->text().isEmpty());
+        EXPECT_TRUE(a->isCheckable());
+        EXPECT_FALSE(a->icon().isNull());
+        if (i < 3) {
+            EXPECT_TRUE(actions[2 * i + 1]->isSeparator());
+        }
+    }
+    EXPECT_EQ(pressedButtons(w), QStringList{"Launch"});
+    EXPECT_EQ(w.shownControl(), w.ucLaunch);
+    EXPECT_EQ(w.sbPanel1->text(), "Morvane Version 4.0");
+    EXPECT_FALSE(w.sbPanel2->text().isEmpty());
+    EXPECT_EQ(w.windowTitle(), "Morvane");
+}
+
+TEST_F(HostTest, ToolbarSwitchesTheControlsAsRadioButtons)
+{
+    frmMain w;
+    w.setWindowState(Qt::WindowNoState);
+    w.setGeometry(50, 50, 640, 480);
+    w.show();
+    const struct {
+        const char* key;
+        QWidget* control;
+    } steps[] = {{"Quillet", w.ucConEdit}, {"Group", w.ucGroup},   {"Tessary", w.ucTC},
+                 {"Tessary", w.ucTC},      {"Launch", w.ucLaunch}, {"Group", w.ucGroup}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        click(w, step.key);
+        EXPECT_EQ(w.shownControl(), step.control);
+        EXPECT_EQ(pressedButtons(w), QStringList{step.key});
+        EXPECT_GT(step.control->height(), 0);
+        EXPECT_EQ(step.control->width(), w.width());
+    }
+    // Parked controls are not destroyed; the one shown fills the window again after a resize.
+    w.resize(700, 500);
+    EXPECT_EQ(w.shownControl(), w.ucGroup);
+    EXPECT_EQ(w.ucGroup->width(), 700);
+}
+
+TEST_F(HostTest, StatusEventsOfEveryControlSetPanelOneEvenWhileParked)
+{
+    frmMain w;
+    EXPECT_EQ(w.shownControl(), w.ucLaunch);
+    emit qobject_cast<FakeGroup*>(w.ucGroup)->SettingStatusText("Reading the group, please wait");
+    EXPECT_EQ(w.sbPanel1->text(), "Reading the group, please wait");
+    emit qobject_cast<FakeEditor*>(w.ucConEdit)->SettingTextColor("Colorizing, please wait...");
+    EXPECT_EQ(w.sbPanel1->text(), "Colorizing, please wait...");
+    emit launcherOf(w)->SettingStatusText("Morvane Version 4.0");
+    EXPECT_EQ(w.sbPanel1->text(), "Morvane Version 4.0");
+}
+
+TEST_F(HostTest, LauncherEventsUnhideAndTCNames)
+{
+    frmMain w;
+    FakeLauncher* launcher = launcherOf(w);
+    launcher->calls.clear();
+    emit launcher->DukeWindowChanged(false);
+    EXPECT_TRUE(w.mnuViewUnhideDuke3d->isEnabled());
+    w.mnuViewUnhideDuke3d->trigger();
+    emit launcher->DukeWindowChanged(true);
+    EXPECT_FALSE(w.mnuViewUnhideDuke3d->isEnabled());
+    emit qobject_cast<FakeTC*>(w.ucTC)->LoadTCNames();
+    EXPECT_EQ(launcher->calls, QStringList({"ShowDukeWin DUKE3D 1", "LoadTCCombo"}));
+}
+
+TEST_F(HostTest, LaunchPreferenceAfterAGameLaunch)
+{
+    struct Case {
+        const char* dukeWin;
+        Qt::WindowState before, after;
+    };
+    const Case cases[] = {{"0", Qt::WindowMaximized, Qt::WindowNoState},
+                          {"0", Qt::WindowMinimized, Qt::WindowNoState},
+                          {"1", Qt::WindowNoState, Qt::WindowMinimized},
+                          {"3", Qt::WindowMaximized, Qt::WindowMaximized},
+                          {"", Qt::WindowNoState, Qt::WindowNoState}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dukeWin);
+        platform::settings::SaveSetting("Prefs", "DukeWin", c.dukeWin);
+        frmMain w;
+        w.show();
+        w.setWindowState(c.before);
+        launcherOf(w)->launch();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.windowState(), c.after);
+        EXPECT_TRUE(w.isVisible());
+    }
+}
+
+TEST_F(HostTest, LaunchPreferenceCloseEndsTheProgramAfterTheLaunchStep)
+{
+    platform::settings::SaveSetting("Prefs", "DukeWin", "2");
+    QPointer<frmMain> w = new frmMain;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QPointer<FakeLauncher> launcher = launcherOf(*w);
+    launcher->launch();
+    // The launcher finished its step before anything was torn down.
+    ASSERT_FALSE(launcher.isNull());
+    EXPECT_EQ(launcher->calls.last(), "launch step ended");
+    EXPECT_TRUE(platform::settings::GetSetting("Prefs", "WindowState").isEmpty());
+
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(launcher.isNull());
+    EXPECT_EQ(platform::settings::GetSetting("Prefs", "WindowState"), "2");
+    EXPECT_EQ(platform::settings::GetSetting("Prefs", "LastVersion"), "Duke13d");
+}
+
+TEST_F(HostTest, TinyClientAreaGivesNoControlANegativeSize)
+{
+    frmMain w;
+    w.setWindowState(Qt::WindowNoState);
+    w.show();
+    w.resize(1, 1);
+    for (const char* key : {"Quillet", "Launch"}) {
+        click(w, key);
+        for (QWidget* c : {w.ucLaunch, w.ucConEdit, w.ucGroup, w.ucTC}) {
+            EXPECT_GE(c->width(), 0);
+            EXPECT_GE(c->height(), 0);
+        }
+    }
+    w.resize(640, 480);
+    click(w, "Group");
+    EXPECT_EQ(w.shownControl(), w.ucGroup);
+}

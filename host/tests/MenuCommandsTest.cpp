@@ -1,0 +1,227 @@
+#include "FakeControls.h"
+
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "modMainDuke.h"
+
+#include "Settings.h"
+#include "Shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+using platform::settings::GetSetting;
+using platform::settings::SaveSetting;
+
+namespace
+{
+
+FakeLauncher* launcherOf(const frmMain& w)
+{
+    return qobject_cast<FakeLauncher*>(w.ucLaunch);
+}
+
+// Waits for a started program to finish writing its log.
+QByteArray waitForFile(const QString& path)
+{
+    QElapsedTimer t;
+    t.start();
+    QByteArray last;
+    while (t.elapsed() < 10000) {
+        const QByteArray now = readAll(path);
+        if (!now.isEmpty() && now == last) return now;
+        last = now;
+        QThread::msleep(50);
+    }
+    return last;
+}
+
+// A DOSBox stand-in that records the folder it runs in and its arguments.
+QString dosboxRecorder(const TestEnv& env, const QString& log)
+{
+    const QString script = env.write("bin/dosbox", "#!/bin/sh\npwd > '" + QFile::encodeName(log) +
+                                                       "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
+                                                       QFile::encodeName(log) + "'; done\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
+    return script;
+}
+
+QStringList menuCaptions(QMenu* menu)
+{
+    QStringList captions;
+    for (QAction* a : menu->actions())
+        captions << (a->isSeparator() ? "-" : a->text());
+    return captions;
+}
+
+} // namespace
+
+TEST_F(HostTest, MenuBarCaptions)
+{
+    frmMain w;
+    QStringList titles;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->isVisible()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&View", "Duke Version [1.3D]", "&User Defined", "&Help"}));
+    EXPECT_EQ(menuCaptions(w.mnuFile),
+              QStringList({"Open Duke3d &Setup", "Open &Build Editor", "Open &Editart", "-", "&Exit"}));
+    EXPECT_EQ(menuCaptions(w.mnuView), QStringList({"&Options", "&Preferences", "-", "&Unhide Duke3D"}));
+    EXPECT_EQ(menuCaptions(w.mnuVersion), QStringList({"&Version 1.3d", "Ve&rsion 1.4 / 1.5"}));
+    EXPECT_EQ(menuCaptions(w.munUserDef), QStringList({"&Menu Manager", "-"}));
+    EXPECT_FALSE(w.mnuUserDefSpace0->isVisible());
+    EXPECT_EQ(menuCaptions(w.mnuHelp), QStringList({"&Morvane Help", "Duke3d &Help File ", "&Build Help FIle",
+                                                    "-", "&About Morvane"}));
+    for (const char* name :
+         {"munUserDef", "mnuUserDef", "mnuUserDefSpace0", "mnuViewPrefs", "mnuViewOptions"})
+        EXPECT_NE(w.findChild<QObject*>(name), nullptr) << name;
+}
+
+TEST_F(HostTest, GameToolStartsInTheGameFolderThroughDosbox)
+{
+    const QString game = env.folder("Duke 3D");
+    env.write("Duke 3D/BUILD.EXE", "MZ");
+    const QString log = env.file("dosbox.log");
+    qputenv("MORVANE_DOSBOX", QFile::encodeName(dosboxRecorder(env, log)));
+    SaveSetting("Paths", "Duke13dPath", game);
+    SaveSetting("Prefs", "LastVersion", "Duke13d");
+    frmMain w;
+    ASSERT_TRUE(w.mnuFileOpenBuild->isEnabled());
+    w.mnuFileOpenBuild->trigger();
+    qunsetenv("MORVANE_DOSBOX");
+    EXPECT_EQ(QString::fromUtf8(waitForFile(log)),
+              game + "\n-c\nmount c \"" + game + "\"\n-c\nc:\n-c\nBUILD.EXE\n-c\nexit\n");
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(HostTest, MissingGameToolIsReportedWithItsFullPath)
+{
+    const QString duke13 = env.folder("duke13"), duke15 = env.folder("duke15") + "/";
+    SaveSetting("Paths", "Duke13dPath", duke13);
+    SaveSetting("Paths", "Duke15Path", duke15);
+    struct Case {
+        const char* version;
+        QAction* frmMain::*item;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Duke13d", &frmMain::mnuFileOpenSetup, duke13 + "/setup.exe not found."},
+        {"Duke13d", &frmMain::mnuHelpDuke3d, duke13 + "/dn3dhelp.exe not found."},
+        // Only exactly "Duke13d" takes the 1.3D folder.
+        {"duke13d", &frmMain::mnuFileOpenEditart, duke15 + "editart.exe not found."},
+        {"Duke15", &frmMain::mnuHelpBuild, duke15 + "buildhlp.exe not found."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        SaveSetting("Prefs", "LastVersion", c.version);
+        frmMain w;
+        dialogs.clear();
+        dialogs.answerMsg(platform::vbOK);
+        // Enabled at start; the program has gone since.
+        (w.*c.item)->setEnabled(true);
+        (w.*c.item)->trigger();
+        ASSERT_EQ(dialogs.calls().size(), 1);
+        EXPECT_EQ(dialogs.calls()[0].text, c.expected);
+        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbOKOnly);
+    }
+
+    // An empty game folder gives the separator and the name alone.
+    SaveSetting("Paths", "Duke15Path", "");
+    SaveSetting("Prefs", "LastVersion", "Duke15");
+    frmMain w;
+    dialogs.clear();
+    dialogs.answerMsg(platform::vbOK);
+    w.mnuFileOpenBuild->setEnabled(true);
+    w.mnuFileOpenBuild->trigger();
+    EXPECT_EQ(dialogs.messages(), QStringList{"/build.exe not found."});
+}
+
+TEST_F(HostTest, HelpOpensTheHelpFileBesideTheProgram)
+{
+    env.write("prog/Morvane.chm", "help");
+    SaveSetting("Paths", "Duke13dPath", env.folder("game"));
+    QList<QUrl> opened;
+    platform::shell::setOpener([&](const QUrl& url) {
+        opened << url;
+        return false;
+    });
+    frmMain w;
+    ASSERT_TRUE(w.mnuHelpMorvane->isEnabled());
+    w.mnuHelpMorvane->trigger();
+    platform::shell::setOpener({});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(programFolder + "/Morvane.chm")});
+    // A failure to open shows nothing.
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(HostTest, ShellOpenAnswersTheShellsResultCodes)
+{
+    const QString doc = env.write("docs/readme.txt", "x");
+    bool opens = true;
+    platform::shell::setOpener([&](const QUrl&) { return opens; });
+    EXPECT_GT(modMainDuke::ShellOpen(doc), modMainDuke::kShellFailureLimit);
+    EXPECT_GT(modMainDuke::ShellOpen("http://example.org/"), modMainDuke::kShellFailureLimit);
+    EXPECT_EQ(modMainDuke::ShellOpen(env.file("docs/missing.txt")), modMainDuke::kShellFileNotFound);
+    EXPECT_EQ(modMainDuke::ShellOpen("ftp://example.org/"), modMainDuke::kShellFileNotFound);
+    opens = false;
+    EXPECT_EQ(modMainDuke::ShellOpen(doc), modMainDuke::kShellNoAssociation);
+    platform::shell::setOpener({});
+}
+
+TEST_F(HostTest, VersionSwitch)
+{
+    frmMain w;
+    FakeLauncher* launcher = launcherOf(w);
+    struct Step {
+        QAction* item;
+        const char* version;
+        const char* caption;
+    };
+    // Choosing the current version again runs the same steps.
+    const Step steps[] = {{w.mnuVersionDuke15, "Duke15", "Duke Version [1.5]"},
+                          {w.mnuVersionDuke15, "Duke15", "Duke Version [1.5]"},
+                          {w.mnuVersionDuke13d, "Duke13d", "Duke Version [1.3D]"}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.version);
+        SaveSetting("Prefs", "LastVersion", "stale");
+        launcher->calls.clear();
+        s.item->trigger();
+        EXPECT_EQ(GetSetting("Prefs", "LastVersion"), s.version);
+        EXPECT_EQ(modMainDuke::gstrDukeVersion, s.version);
+        EXPECT_EQ(launcher->calls, QStringList{QString("ChangeVersion ") + s.version});
+        EXPECT_EQ(w.mnuVersion->title(), s.caption);
+        EXPECT_EQ(w.mnuVersionDuke15->isChecked(), s.item == w.mnuVersionDuke15);
+        EXPECT_EQ(w.mnuVersionDuke13d->isChecked(), s.item == w.mnuVersionDuke13d);
+    }
+}
+
+TEST_F(HostTest, AboutBox)
+{
+    frmAbout about;
+    EXPECT_EQ(about.windowTitle(), "About Morvane");
+    EXPECT_EQ(about.lblVersion->text(), "Version 4.0.0");
+    EXPECT_EQ(about.lblWin32->text(), "Windows 32-bit application");
+    EXPECT_EQ(about.cmdOk->text(), "&OK");
+    EXPECT_EQ(about.size(), QSize(296, 273));
+
+    // The menu shows it modally; OK closes it.
+    frmMain w;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = true;
+        box->cmdOk->click();
+    });
+    w.mnuHelpAbout->trigger();
+    EXPECT_TRUE(shown);
+}

@@ -10,8 +10,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform::files {
-namespace {
+namespace platform::files
+{
+namespace
+{
 
 bool isSeparator(QChar c)
 {
@@ -108,6 +110,26 @@ bool replaceFile(const QString& targetPath, const QByteArray& content, QString* 
         out.cancelWriting();
         return false;
     }
+    return true;
+}
+
+bool replaceFileAs(const QString& folder, const QString& name, const QByteArray& content, QString* error)
+{
+    const QString target = joinPath(folder, name);
+    if (QFileInfo(target).isDir()) {
+        setError(error, target + " is a folder.");
+        return false;
+    }
+    // QSaveFile renames its temporary over the exact name given here.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
+        setError(error, out.errorString());
+        out.cancelWriting();
+        return false;
+    }
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& e : entries)
+        if (e != name && e.compare(name, Qt::CaseInsensitive) == 0) QFile::remove(joinPath(folder, e));
     return true;
 }
 

@@ -3,12 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 using namespace platform::files;
 
-namespace {
+namespace
+{
 
 QStringList entries(const QString& folder)
 {
@@ -38,7 +40,7 @@ TEST(Files, LookUpIgnoresCaseAndCountsOnlyRegularFiles)
     EXPECT_EQ(resolve(game, "duke3d.exe"), game + "/Duke3d.Exe");
     EXPECT_EQ(resolve(game, "GAME.CON"), game + "/GAME.CON"); // a new file takes the given name
     EXPECT_TRUE(FileExists(game + "/DUKE3D.EXE"));
-    EXPECT_FALSE(FileExists(game + "/maps"));  // a folder
+    EXPECT_FALSE(FileExists(game + "/maps")); // a folder
     EXPECT_FALSE(FileExists(game + "/SETUP.EXE"));
     EXPECT_FALSE(FileExists(""));
 }
@@ -48,10 +50,10 @@ TEST(Files, OutsideNamesMustBeBare)
     const struct {
         const char* name;
         bool bare;
-    } cases[] = {{"GAME.CON", true}, {"E1L1.MAP", true}, {"my file.txt", true}, {"", false},
-                 {".", false},       {"..", false},      {"../EVIL.TXT", false}, {"..\\EVIL.TXT", false},
-                 {"/tmp/EVIL", false}, {"*.*", false},    {"A:B", false},        {"a?b", false},
-                 {"C:\\X", false},   {"a\tb", false},    {"a\nb", false}};
+    } cases[] = {{"GAME.CON", true},   {"E1L1.MAP", true}, {"my file.txt", true},  {"", false},
+                 {".", false},         {"..", false},      {"../EVIL.TXT", false}, {"..\\EVIL.TXT", false},
+                 {"/tmp/EVIL", false}, {"*.*", false},     {"A:B", false},         {"a?b", false},
+                 {"C:\\X", false},     {"a\tb", false},    {"a\nb", false}};
     for (const auto& c : cases)
         EXPECT_EQ(isBareName(QString::fromLatin1(c.name)), c.bare) << c.name;
     EXPECT_FALSE(isBareName(QString("a") + QChar(0) + "b"));
@@ -65,6 +67,26 @@ TEST(Files, ReplaceKeepsExistingNameAndLeavesNoTemporary)
     ASSERT_TRUE(replaceFile(game + "/DUKE3D.CFG", "new"));
     EXPECT_EQ(entries(game), QStringList{"Duke3d.cfg"});
     EXPECT_EQ(env.read("game/Duke3d.cfg"), "new");
+}
+
+TEST(Files, ReplaceAsGivesTheExactNameAndLeavesOneEntry)
+{
+    TestEnv env;
+    const QString game = env.folder("game");
+    env.write("game/COMMIT.DAT", "old");
+    env.write("game/commit.dat", "older");
+    env.write("game/GAME.CON", "con");
+    ASSERT_TRUE(replaceFileAs(game, "Commit.dat", "new"));
+    EXPECT_EQ(entries(game), (QStringList{"Commit.dat", "GAME.CON"}));
+    EXPECT_EQ(env.read("game/Commit.dat"), "new");
+
+    // A folder that cannot be written keeps its file (root ignores permissions; skip then).
+    QFile::setPermissions(game, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(game).isWritable()) GTEST_SKIP() << "running as root";
+    EXPECT_FALSE(replaceFileAs(game, "COMMIT.DAT", "newer"));
+    QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(entries(game), (QStringList{"Commit.dat", "GAME.CON"}));
+    EXPECT_EQ(env.read("game/Commit.dat"), "new");
 }
 
 TEST(Files, FailedCopyLeavesTheOldFileWhole)

@@ -1,5 +1,5 @@
 #include "ConfigWriters.h"
-#include "QtPrint.h"
+#include "LauncherTestUtil.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"

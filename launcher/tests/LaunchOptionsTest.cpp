@@ -1,7 +1,7 @@
 #include "LaunchOptions.h"
 #include "Files.h"
 #include "LaunchSequence.h"
-#include "QtPrint.h"
+#include "LauncherTestUtil.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 

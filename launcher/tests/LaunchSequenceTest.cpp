@@ -1,5 +1,5 @@
 #include "LaunchSequence.h"
-#include "QtPrint.h"
+#include "LauncherTestUtil.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 

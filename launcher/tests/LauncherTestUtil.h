@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ListCombo.h"
+#include "ucComLn.h"
+
+#include <QCheckBox>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '[';
+    for (const QString& s : list)
+        *os << " \"" << s.toStdString() << '"';
+    *os << " ]";
+}
+
+// Finds a named child of the control, failing the test when it is missing.
+template <typename W> W* child(const ucComLn& control, const QString& name)
+{
+    W* w = control.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+inline QStringList items(const ucComLn& control, const QString& name)
+{
+    QStringList list;
+    if (auto* combo = child<ListCombo>(control, name))
+        for (int i = 0; i < combo->ListCount(); ++i)
+            list << combo->List(i);
+    return list;
+}
+
+inline bool checked(const ucComLn& control, const QString& name)
+{
+    auto* box = child<QCheckBox>(control, name);
+    return box && box->isChecked();
+}

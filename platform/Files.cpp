@@ -10,10 +10,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform::files
-{
-namespace
-{
+namespace platform::files {
+namespace {
 
 bool isSeparator(QChar c)
 {

@@ -8,8 +8,7 @@
 // File operations on the game's folders. Every look-up of a name inside a
 // folder ignores letter case, since the game's files come from a platform
 // that does; replacing a file never leaves it half-written.
-namespace platform::files
-{
+namespace platform::files {
 
 // "" when the folder already ends in a separator, else the separator
 // (an empty folder gets one too).

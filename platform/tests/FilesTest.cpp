@@ -9,8 +9,7 @@
 
 using namespace platform::files;
 
-namespace
-{
+namespace {
 
 QStringList entries(const QString& folder)
 {
@@ -40,7 +39,7 @@ TEST(Files, LookUpIgnoresCaseAndCountsOnlyRegularFiles)
     EXPECT_EQ(resolve(game, "duke3d.exe"), game + "/Duke3d.Exe");
     EXPECT_EQ(resolve(game, "GAME.CON"), game + "/GAME.CON"); // a new file takes the given name
     EXPECT_TRUE(FileExists(game + "/DUKE3D.EXE"));
-    EXPECT_FALSE(FileExists(game + "/maps")); // a folder
+    EXPECT_FALSE(FileExists(game + "/maps"));  // a folder
     EXPECT_FALSE(FileExists(game + "/SETUP.EXE"));
     EXPECT_FALSE(FileExists(""));
 }
@@ -50,10 +49,10 @@ TEST(Files, OutsideNamesMustBeBare)
     const struct {
         const char* name;
         bool bare;
-    } cases[] = {{"GAME.CON", true},   {"E1L1.MAP", true}, {"my file.txt", true},  {"", false},
-                 {".", false},         {"..", false},      {"../EVIL.TXT", false}, {"..\\EVIL.TXT", false},
-                 {"/tmp/EVIL", false}, {"*.*", false},     {"A:B", false},         {"a?b", false},
-                 {"C:\\X", false},     {"a\tb", false},    {"a\nb", false}};
+    } cases[] = {{"GAME.CON", true}, {"E1L1.MAP", true}, {"my file.txt", true}, {"", false},
+                 {".", false},       {"..", false},      {"../EVIL.TXT", false}, {"..\\EVIL.TXT", false},
+                 {"/tmp/EVIL", false}, {"*.*", false},    {"A:B", false},        {"a?b", false},
+                 {"C:\\X", false},   {"a\tb", false},    {"a\nb", false}};
     for (const auto& c : cases)
         EXPECT_EQ(isBareName(QString::fromLatin1(c.name)), c.bare) << c.name;
     EXPECT_FALSE(isBareName(QString("a") + QChar(0) + "b"));
@@ -80,13 +79,11 @@ TEST(Files, ReplaceAsGivesTheExactNameAndLeavesOneEntry)
     EXPECT_EQ(entries(game), (QStringList{"Commit.dat", "GAME.CON"}));
     EXPECT_EQ(env.read("game/Commit.dat"), "new");
 
-    // A folder that cannot be written keeps its file (root ignores permissions; skip then).
-    QFile::setPermissions(game, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(game).isWritable()) GTEST_SKIP() << "running as root";
-    EXPECT_FALSE(replaceFileAs(game, "COMMIT.DAT", "newer"));
-    QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(entries(game), (QStringList{"Commit.dat", "GAME.CON"}));
-    EXPECT_EQ(env.read("game/Commit.dat"), "new");
+    // A folder standing at the name keeps the old file.
+    env.folder("game/DUKE3D.CFG");
+    env.write("game/duke3d.cfg", "cfg");
+    EXPECT_FALSE(replaceFileAs(game, "DUKE3D.CFG", "new"));
+    EXPECT_EQ(env.read("game/duke3d.cfg"), "cfg");
 }
 
 TEST(Files, FailedCopyLeavesTheOldFileWhole)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QHash>
+
 #include <functional>
 
 // File operations on the game's folders. Every look-up of a name inside a
@@ -55,5 +57,53 @@ bool removeFile(const QString& path);
 
 // Reads a whole file; false when it cannot be read.
 bool readFile(const QString& path, QByteArray* content);
+
+// The entries of one folder, listed once, for callers that look up many
+// names in it (extracting thousands of members). Same matching as findEntry.
+class FolderIndex
+{
+public:
+    explicit FolderIndex(const QString& folder);
+    // The path of the entry matched ignoring case, or folder/name as given.
+    QString resolve(const QString& name) const;
+    // Records an entry the caller has just made.
+    void add(const QString& name);
+
+private:
+    QString m_folder;
+    QHash<QString, QString> m_byFolded;
+};
+
+// Writes a file so that an existing target is either the old file or the
+// complete new one: the new content goes to a temporary beside it, renamed
+// over it on commit. A new name is written directly. Without commit nothing
+// is left behind. A link at the target is replaced, never written through.
+class SafeWriter
+{
+public:
+    SafeWriter() = default;
+    ~SafeWriter();
+    SafeWriter(const SafeWriter&) = delete;
+    SafeWriter& operator=(const SafeWriter&) = delete;
+
+    // The target path is used as given (resolve it first to keep an existing
+    // entry's name). syncToDisk flushes the data before the rename.
+    bool open(const QString& targetPath, bool syncToDisk = false);
+    bool write(const char* data, qint64 length);
+    bool commit();
+    void cancel();
+    QString errorString() const { return m_error; }
+
+private:
+    bool flush();
+
+    QString m_target;
+    QString m_temp;
+    int m_fd = -1;
+    bool m_sync = false;
+    bool m_direct = false; // writing the new name itself
+    QString m_error;
+    QByteArray m_buffer; // small writes are gathered into larger ones
+};
 
 } // namespace platform::files

@@ -160,3 +160,52 @@ TEST(Files, RemoveTakesOnlyTheNamedFile)
     EXPECT_TRUE(removeFile(game + "/a.grp"));
     EXPECT_EQ(entries(game), QStringList({"AB.GRP", "DIR.GRP"}));
 }
+
+TEST(Files, FolderIndexMatchesLikeFindEntry)
+{
+    TestEnv env;
+    const QString game = env.folder("game");
+    env.write("game/Game.Con", "x");
+    FolderIndex index(game);
+    EXPECT_EQ(index.resolve("GAME.CON"), game + "/Game.Con");
+    EXPECT_EQ(index.resolve("E1L1.MAP"), game + "/E1L1.MAP");
+    index.add("E1L1.MAP");
+    EXPECT_EQ(index.resolve("e1l1.map"), game + "/E1L1.MAP");
+}
+
+TEST(Files, SafeWriterReplacesOnlyOnCommit)
+{
+    TestEnv env;
+    const QString dir = env.folder("out");
+    const QString target = env.write("out/A.TXT", "old contents");
+    {
+        SafeWriter w;
+        ASSERT_TRUE(w.open(target));
+        ASSERT_TRUE(w.write("new", 3));
+        EXPECT_EQ(env.read("out/A.TXT"), "old contents");
+        // Dropped without commit: the old file stays, no temporary is left.
+    }
+    EXPECT_EQ(env.read("out/A.TXT"), "old contents");
+    EXPECT_EQ(entries(dir), QStringList{"A.TXT"});
+
+    SafeWriter w;
+    ASSERT_TRUE(w.open(target, true));
+    ASSERT_TRUE(w.write("new", 3));
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(env.read("out/A.TXT"), "new");
+    EXPECT_EQ(entries(dir), QStringList{"A.TXT"});
+
+    // A link at the target is replaced, not written through.
+    const QString outside = env.write("outside.txt", "keep");
+    ASSERT_TRUE(QFile::link(outside, dir + "/LINK.TXT"));
+    SafeWriter l;
+    ASSERT_TRUE(l.open(dir + "/LINK.TXT"));
+    ASSERT_TRUE(l.write("x", 1));
+    ASSERT_TRUE(l.commit());
+    EXPECT_EQ(env.read("outside.txt"), "keep");
+    EXPECT_FALSE(QFileInfo(dir + "/LINK.TXT").isSymLink());
+
+    SafeWriter f;
+    EXPECT_FALSE(f.open(dir)); // a folder
+    EXPECT_FALSE(f.open(env.path() + "/missing/A.TXT"));
+}

@@ -1,0 +1,149 @@
+#include "modGroup.h"
+
+#include "Dialogs.h"
+#include "Files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QtEndian>
+
+namespace modGroup {
+namespace {
+
+// Writing copies members in pieces of this size, whatever the extraction preference.
+constexpr qint64 kWritePiece = 2048;
+
+QByteArray littleEndian32(qint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToLittleEndian<qint32>(value, bytes.data());
+    return bytes;
+}
+
+struct BuildRow {
+    QString source;
+    QString name;
+    qint32 size = 0;
+};
+
+// Checks the table before anything is written: every number readable, the
+// count equal to the rows, the group within the format's limits.
+bool parseBuildTable(const GroupBuildTable& table, QString* target, QString* signature, QList<BuildRow>* rows)
+{
+    if (table.isEmpty() || table[0].size() < 3) return false;
+    const qint64 n = table.size() - 1;
+    bool ok = false;
+    const qint64 count = table[0][2].trimmed().toLongLong(&ok);
+    if (!ok || count != n || n > kMaxEntries) return false;
+    *target = table[0][0];
+    *signature = table[0][1];
+
+    qint64 total = qint64(kRecordSize) * (n + 1);
+    for (qint64 r = 1; r <= n; ++r) {
+        const QStringList& row = table[r];
+        if (row.size() < 3) return false;
+        const qint64 size = row[2].trimmed().toLongLong(&ok);
+        if (!ok || size < 0) return false;
+        total += size;
+        if (total > kMaxGroupSize) return false;
+        rows->append({row[0], row[1], qint32(size)});
+    }
+    return true;
+}
+
+// Copies exactly size bytes from the start of the source; a source that has
+// become shorter than its recorded size is a failure, never padded.
+bool copyMember(const QString& path, qint32 size, platform::files::SafeWriter& out, QByteArray& piece)
+{
+    if (!QFileInfo(path).isFile()) return false;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    qint64 remaining = size;
+    while (remaining > 0) {
+        const qint64 length = qMin(kWritePiece, remaining);
+        if (in.read(piece.data(), length) != length) return false;
+        if (!out.write(piece.constData(), length)) return false;
+        remaining -= length;
+    }
+    return true;
+}
+
+} // namespace
+
+QString readerFailureMessage()
+{
+    return QStringLiteral("There was a problem getting the group information.\r\nOpening of group aborted.");
+}
+
+QString writerFailureMessage()
+{
+    return QStringLiteral("There was a problem grouping the files.\r\nFile group aborted.");
+}
+
+QString extractFailureMessage()
+{
+    return QStringLiteral("There was a problem extracting the file(s).\r\nFile extraction aborted.");
+}
+
+bool GetGroupInfo(GroupDirectoryTable& table)
+{
+    const QString path = table.isEmpty() || table[0].isEmpty() ? QString() : table[0][0];
+    GroupDirectory directory;
+    if (!readGroupDirectory(path, &directory)) {
+        platform::MsgBox(readerFailureMessage(), platform::vbOKOnly | platform::vbExclamation, "Morvane");
+        return true;
+    }
+    GroupDirectoryTable result;
+    result.reserve(directory.entries.size() + 1);
+    for (const GroupEntry& entry : directory.entries)
+        result.append({entry.storedText(), QString::number(entry.size)});
+    result.append({QString(), QString()});
+    table = std::move(result);
+    return false;
+}
+
+bool CreateGroupFile(const GroupBuildTable& table)
+{
+    auto fail = [] {
+        platform::MsgBox(writerFailureMessage(), platform::vbOKOnly | platform::vbExclamation, "Morvane");
+        return true;
+    };
+    QString target, signature;
+    QList<BuildRow> rows;
+    if (!parseBuildTable(table, &target, &signature, &rows)) return fail();
+
+    QByteArray directory = fitSignature(signature) + littleEndian32(qint32(rows.size()));
+    directory.reserve(qint64(kRecordSize) * (rows.size() + 1));
+    for (const BuildRow& row : rows)
+        directory += fitName(row.name) + littleEndian32(row.size);
+
+    // Replacing a group flushes the new one to disk before the rename, so a
+    // crash cannot leave an empty file where the old group was.
+    const QString resolved = platform::files::resolvePath(target);
+    platform::files::SafeWriter out;
+    if (!out.open(resolved, QFileInfo::exists(resolved))) return fail();
+    if (!out.write(directory.constData(), directory.size())) return fail();
+    QByteArray piece(kWritePiece, Qt::Uninitialized);
+    // Sources come from a few folders: each is listed once for its look-ups.
+    QHash<QString, platform::files::FolderIndex> folders;
+    for (const BuildRow& row : rows) {
+        const QFileInfo source(row.source);
+        const QString folder = source.path();
+        auto it = folders.find(folder);
+        if (it == folders.end()) it = folders.insert(folder, platform::files::FolderIndex(folder));
+        if (!copyMember(it->resolve(source.fileName()), row.size, out, piece)) return fail();
+    }
+    if (!out.commit()) return fail();
+
+    platform::MsgBox("Group file successfully created.", platform::vbOKOnly | platform::vbInformation,
+                     "Morvane");
+    return false;
+}
+
+bool FileExists(const QString& path)
+{
+    return platform::files::FileExists(path);
+}
+
+} // namespace modGroup

@@ -1,9 +1,13 @@
 #include "ucComLn.h"
 
 #include "AppFolders.h"
+#include "ConfigWriters.h"
 #include "Files.h"
+#include "LaunchOptions.h"
+#include "LaunchSequence.h"
 #include "ListCombo.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "ucModule.h"
 
 #include <QAction>
@@ -25,6 +29,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace
 {
@@ -317,19 +322,92 @@ void ucComLn::SetUserCon(bool) {}
 void ucComLn::ShowDukeWin(const QString&, int) {}
 void ucComLn::LoadTCCombo() {}
 void ucComLn::CleanUpTCLaunch() {}
+
 bool ucComLn::SetupDuke3dConfig()
 {
-    return false;
+    return comln::SetupDuke3dConfig(launchPanels(), ucModule::gameFolder());
 }
+
 bool ucComLn::SetupCommitDat()
 {
-    return false;
+    const LaunchPanels panels = launchPanels();
+    return comln::SetupCommitDat(panels, comln::GetLaunchType(panels), ucModule::gameFolder());
 }
+
 QString ucComLn::GetSocketNumber()
 {
-    return QString();
+    return comln::GetSocketNumber(txtSocket->text());
 }
-void ucComLn::LaunchDuke() {}
+
+LaunchPanels ucComLn::launchPanels() const
+{
+    LaunchPanels p;
+    p.chkSingle = chkSingle->isChecked();
+    p.chkMulti = chkMulti->isChecked();
+    p.chkModem = chkModem->isChecked();
+    p.chkIC = chkIC->isChecked();
+
+    p.episodeIndex = cboEpisode->ListIndex();
+    p.episodeText = cboEpisode->Text();
+    p.levelIndex = cboLevel->ListIndex();
+    p.levelText = cboLevel->Text();
+    p.skillIndex = cboSkill->ListIndex();
+    p.gameTypeIndex = cboGameType->ListIndex();
+    p.gameTypeText = cboGameType->Text();
+    p.mapLabel = lblMap->text();
+    p.userMapPath = ucModule::UserMapPath;
+    p.dukeName = txtDukeName->text();
+
+    p.multiDukesIndex = cboMultiDukes->ListIndex();
+    p.multiDukesText = cboMultiDukes->Text();
+    p.savedIndex = cboSaved->ListIndex();
+    p.savedText = cboSaved->Text();
+
+    p.numPlayersIndex = cboNumPlayers->ListIndex();
+    p.numPlayersText = cboNumPlayers->Text();
+    p.socketText = txtSocket->text();
+    p.chkFakeMulti = chkFakeMulti->isChecked();
+    p.fakePlayersIndex = cboMulti->ListIndex();
+
+    p.chkNoMons = chkNoMons->isChecked();
+    for (int i = 0; i < 3; ++i)
+        p.chkRespawn[i] = chkRespawn[i]->isChecked();
+    return p;
+}
+
+// The launch's hand-offs to the rest of the control. The TC, CON/RTS,
+// console-watch and IC members answer "nothing to do" until they exist.
+class ucComLn::LaunchHandOffs : public LaunchHooks
+{
+public:
+    explicit LaunchHandOffs(ucComLn& control) : m_control(control) {}
+
+    void CleanUpTCLaunch() override { m_control.CleanUpTCLaunch(); }
+    void SetConRtsOptions() override { m_control.SetConRtsOptions(); }
+    void startGameTimer() override { m_control.tmrGameTimer->start(); }
+    void setHourglass(bool on) override
+    {
+        if (on)
+            m_wait = std::make_unique<WaitCursor>();
+        else
+            m_wait.reset();
+    }
+    // Runs the box's handler, which also unchecks the "Monsters" respawn box.
+    void noMonstersChanged(bool checked) override { m_control.chkNoMons->setChecked(checked); }
+    void Dukelaunched() override { emit m_control.Dukelaunched(); }
+
+private:
+    ucComLn& m_control;
+    std::unique_ptr<WaitCursor> m_wait;
+};
+
+void ucComLn::LaunchDuke()
+{
+    LaunchPanels panels = launchPanels();
+    LaunchHandOffs handOffs(*this);
+    // The game timer's limit comes with the game timer; until then it is 0.
+    LaunchSequence(panels, {ucModule::gameFolder(), ucModule::DukeWin, 0}, handOffs).LaunchDuke();
+}
 void ucComLn::SetupGameTimer() {}
 void ucComLn::ReturnToOriginal(const QString&) {}
 void ucComLn::LoadTCLevels(int) {}

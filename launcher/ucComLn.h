@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LaunchPanels.h"
 #include "rtbText.h"
 
 #include <QHash>
@@ -77,9 +78,13 @@ private:
     void placeGameTimer();
     void picOptions_MouseMove();
 
-    // Members whose work comes with the launch, TC, CON/RTS, console-watch,
-    // contact, modem, timer and IC features.
+    // The launch: what it reads of the panels, and its hand-offs.
+    class LaunchHandOffs;
     void LaunchDuke();
+    LaunchPanels launchPanels() const;
+
+    // Members whose work comes with the TC, CON/RTS, console-watch, contact,
+    // modem, timer and IC features.
     void SetupGameTimer();
     void ReturnToOriginal(const QString& strKind);
     void LoadTCLevels(int iEpisode);

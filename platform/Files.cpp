@@ -114,6 +114,26 @@ bool replaceFile(const QString& targetPath, const QByteArray& content, QString* 
     return true;
 }
 
+bool replaceFileAs(const QString& folder, const QString& name, const QByteArray& content, QString* error)
+{
+    const QString target = joinPath(folder, name);
+    if (QFileInfo(target).isDir()) {
+        setError(error, target + " is a folder.");
+        return false;
+    }
+    // QSaveFile renames its temporary over the exact name given here.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
+        setError(error, out.errorString());
+        out.cancelWriting();
+        return false;
+    }
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& e : entries)
+        if (e != name && e.compare(name, Qt::CaseInsensitive) == 0) QFile::remove(joinPath(folder, e));
+    return true;
+}
+
 bool copyFile(const QString& sourcePath, const QString& targetPath, QString* error,
               const std::function<void(qint64)>& afterPiece)
 {

@@ -39,6 +39,10 @@ QString refusedNameMessage(const QString& name);
 // Writes content to a temporary file beside the target and renames it over
 // the target. On failure the old file stays as it was and no temporary is left.
 bool replaceFile(const QString& targetPath, const QByteArray& content, QString* error = nullptr);
+// The same, but the new file carries exactly the given name: other entries of
+// the folder whose names match it ignoring case go once the new one is in place.
+bool replaceFileAs(const QString& folder, const QString& name, const QByteArray& content,
+                   QString* error = nullptr);
 
 // Copies source over target the same way. The hook, if given, runs after
 // each piece read (tests use it to change the source midway).

@@ -29,20 +29,6 @@ FakeLauncher* launcherOf(const frmMain& w)
     return qobject_cast<FakeLauncher*>(w.ucLaunch);
 }
 
-// Waits for a started program to finish writing its log.
-QByteArray waitForFile(const QString& path)
-{
-    QElapsedTimer t;
-    t.start();
-    QByteArray last;
-    while (t.elapsed() < 10000) {
-        const QByteArray now = readAll(path);
-        if (!now.isEmpty() && now == last) return now;
-        last = now;
-        QThread::msleep(50);
-    }
-    return last;
-}
 
 // A DOSBox stand-in that records the folder it runs in and its arguments.
 QString dosboxRecorder(const TestEnv& env, const QString& log)

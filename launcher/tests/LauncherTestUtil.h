@@ -16,6 +16,14 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '[';
+    for (const QString& s : list)
+        *os << " \"" << s.toStdString() << '"';
+    *os << " ]";
+}
+
 // Finds a named child of the control, failing the test when it is missing.
 template <typename W> W* child(const ucComLn& control, const QString& name)
 {

@@ -68,6 +68,24 @@ TEST(Files, ReplaceKeepsExistingNameAndLeavesNoTemporary)
     EXPECT_EQ(env.read("game/Duke3d.cfg"), "new");
 }
 
+TEST(Files, ReplaceAsGivesTheExactNameAndLeavesOneEntry)
+{
+    TestEnv env;
+    const QString game = env.folder("game");
+    env.write("game/COMMIT.DAT", "old");
+    env.write("game/commit.dat", "older");
+    env.write("game/GAME.CON", "con");
+    ASSERT_TRUE(replaceFileAs(game, "Commit.dat", "new"));
+    EXPECT_EQ(entries(game), (QStringList{"Commit.dat", "GAME.CON"}));
+    EXPECT_EQ(env.read("game/Commit.dat"), "new");
+
+    // A folder standing at the name keeps the old file.
+    env.folder("game/DUKE3D.CFG");
+    env.write("game/duke3d.cfg", "cfg");
+    EXPECT_FALSE(replaceFileAs(game, "DUKE3D.CFG", "new"));
+    EXPECT_EQ(env.read("game/duke3d.cfg"), "cfg");
+}
+
 TEST(Files, FailedCopyLeavesTheOldFileWhole)
 {
     TestEnv env;

@@ -1,31 +1,11 @@
 #include "Process.h"
 #include "TestEnv.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 using namespace platform::process;
-
-namespace {
-
-QByteArray waitForFile(const QString& path)
-{
-    QElapsedTimer t;
-    t.start();
-    QByteArray last;
-    while (t.elapsed() < 10000) {
-        const QByteArray now = readAll(path);
-        if (!now.isEmpty() && now == last) return now;
-        last = now;
-        QThread::msleep(50);
-    }
-    return last;
-}
-
-} // namespace
 
 TEST(Process, DosProgramsStartThroughDosbox)
 {

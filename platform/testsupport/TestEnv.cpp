@@ -3,8 +3,10 @@
 #include "../Settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 TestEnv::TestEnv()
 {
@@ -53,4 +55,18 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray waitForFile(const QString& path)
+{
+    QElapsedTimer t;
+    t.start();
+    QByteArray last;
+    while (t.elapsed() < 10000) {
+        const QByteArray now = readAll(path);
+        if (!now.isEmpty() && now == last) return now;
+        last = now;
+        QThread::msleep(50);
+    }
+    return last;
 }

@@ -30,3 +30,6 @@ private:
 
 // Reads a whole file; empty when missing.
 QByteArray readAll(const QString& path);
+// Waits (up to 10 s) until a file that a started program writes is there and
+// has stopped growing; returns its content.
+QByteArray waitForFile(const QString& path);

@@ -1,0 +1,255 @@
+#include "LaunchSequence.h"
+#include "LauncherTestUtil.h"
+#include "ScriptedDialogs.h"
+#include "TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Records every hand-off in order.
+class RecordingHooks : public LaunchHooks
+{
+public:
+    QStringList calls;
+    QString tcSwitches;
+    bool icRefused = false;
+
+    QString SetupTCLaunch(int mode) override
+    {
+        calls << QString("SetupTCLaunch %1").arg(mode);
+        return tcSwitches;
+    }
+    void CleanUpTCLaunch() override { calls << "CleanUpTCLaunch"; }
+    void SetConRtsOptions() override { calls << "SetConRtsOptions"; }
+    void StartDosWinWatch() override { calls << "StartDosWinWatch"; }
+    void startGameTimer() override { calls << "startGameTimer"; }
+    bool ValidateICOptions() override
+    {
+        calls << "ValidateICOptions";
+        return icRefused;
+    }
+    void LaunchICHost() override { calls << "LaunchICHost"; }
+    void LaunchICJoin() override { calls << "LaunchICJoin"; }
+    void setHourglass(bool on) override { calls << (on ? "hourglass" : "pointer"); }
+    void noMonstersChanged(bool checked) override { calls << QString("noMonsters %1").arg(checked); }
+    void Dukelaunched() override { calls << "Dukelaunched"; }
+};
+
+// A game folder with stand-ins for the game's programs and a recording DOSBox.
+struct GameFolder {
+    TestEnv env;
+    QString game = env.folder("game");
+    QString log = env.file("dosbox.log");
+
+    GameFolder()
+    {
+        env.write("game/DUKE3D.EXE", "stand-in");
+        env.write("game/commit.exe", "stand-in");
+        env.write("game/DUKE3D.CFG", "SocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
+        qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("dosbox.sh", log)));
+    }
+    ~GameFolder() { qunsetenv("MORVANE_DOSBOX"); }
+
+    // The arguments DOSBox got, once it has had them all.
+    QStringList dosboxArguments() const
+    {
+        const QDeadlineTimer deadline(20000);
+        while (!readAll(log).contains("-fullscreen\n") && !deadline.hasExpired())
+            QThread::msleep(20);
+        return QString::fromLatin1(readAll(log)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QStringList expectedArguments(const QString& command) const
+    {
+        return {"-c", "mount c \"" + game + "\"", "-c", "c:", "-c", command, "-c", "exit", "-fullscreen"};
+    }
+};
+
+LaunchPanels network()
+{
+    LaunchPanels p;
+    p.chkMulti = true;
+    p.numPlayersIndex = 2;
+    p.numPlayersText = "4";
+    p.gameTypeIndex = 0;
+    p.gameTypeText = "DukeMatch, no spawn";
+    p.socketText = "~";
+    p.dukeName = "Ann Lee";
+    return p;
+}
+
+} // namespace
+
+TEST(LaunchSequence, SinglePlayerStartsTheGameWithTheTcSwitches)
+{
+    GameFolder g;
+    LaunchPanels p;
+    p.chkSingle = true;
+    p.episodeIndex = 1, p.episodeText = "Lunar Apocalypse", p.levelIndex = 2, p.levelText = "x";
+    p.skillIndex = 2;
+    RecordingHooks hooks;
+    hooks.tcSwitches = " /gMYTC.GRP /xMYTC.CON";
+    LaunchSequence(p, {g.game, "0", 0}, hooks).LaunchDuke();
+
+    EXPECT_EQ(hooks.calls, (QStringList{"hourglass", "SetupTCLaunch 1", "SetConRtsOptions", "Dukelaunched",
+                                        "StartDosWinWatch", "pointer"}));
+    EXPECT_EQ(g.dosboxArguments(), g.expectedArguments("duke3d.exe /v2 /l3 /s2 /gMYTC.GRP /xMYTC.CON"));
+    EXPECT_EQ(QDir(g.game).entryList(QDir::Files, QDir::Name),
+              (QStringList{"DUKE3D.CFG", "DUKE3D.EXE", "commit.exe"}));
+}
+
+TEST(LaunchSequence, NetworkGameWritesBothFilesAndStartsTheDriver)
+{
+    GameFolder g;
+    LaunchPanels p = network();
+    RecordingHooks hooks;
+    LaunchSequence(p, {g.game, "2", 30}, hooks).RunDuke();
+
+    // "DukeMatch, no spawn" checks "No Monsters"; with DukeWin "2" no watch starts.
+    EXPECT_EQ(hooks.calls, (QStringList{"noMonsters 1", "SetupTCLaunch 2", "SetConRtsOptions", "Dukelaunched",
+                                        "startGameTimer"}));
+    EXPECT_TRUE(p.chkNoMons);
+    EXPECT_EQ(g.dosboxArguments(), g.expectedArguments("commit.exe -name ANN LEE /i1 /c1 /m -net"));
+    EXPECT_EQ(g.env.read("game/duke3d.cfg"), "SocketNumber = ~\r\nNumberPlayers = 4\r\n");
+    EXPECT_TRUE(g.env.read("game/Commit.dat").contains("\r\nNUMPLAYERS = 4\r\n"));
+}
+
+TEST(LaunchSequence, FakePlayersStartTheGameAndWriteOnlyTheConfig)
+{
+    GameFolder g;
+    LaunchPanels p = network();
+    p.chkFakeMulti = true, p.fakePlayersIndex = 3;
+    RecordingHooks hooks;
+    LaunchSequence(p, {g.game, "0", 0}, hooks).RunDuke();
+
+    EXPECT_EQ(g.dosboxArguments(), g.expectedArguments("duke3d.exe -name ANN LEE /i1 /c1 /m /q4"));
+    EXPECT_EQ(g.env.read("game/duke3d.cfg"), "SocketNumber = ~\r\nNumberPlayers = 4\r\n");
+    EXPECT_FALSE(QFile::exists(g.game + "/Commit.dat"));
+}
+
+TEST(LaunchSequence, StopsBeforeTouchingAnything)
+{
+    GameFolder g;
+    const QString map = g.env.write("maps/my.map", "map");
+    LaunchPanels refused = network();
+    refused.gameTypeText.clear();
+    refused.mapLabel = "my", refused.userMapPath = map;
+    LaunchPanels icPanels;
+    icPanels.chkIC = true;
+
+    const struct {
+        const char* what;
+        LaunchPanels panels;
+        QString folder;
+        QString message;
+        QStringList calls;
+    } cases[] = {
+        {"no game folder, IC checked",
+         icPanels,
+         "",
+         "Please set the path to Duke3d in the View/Options dialog.",
+         {}},
+        {"no mode",
+         LaunchPanels{},
+         g.game,
+         "Select Either Single-Player, \r\nMulti-Player, IC or Modem Game",
+         {"hourglass", "pointer"}},
+        {"incomplete network panel",
+         refused,
+         g.game,
+         "Please Select A GameType For Multi Player",
+         {"hourglass", "pointer"}},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbOK);
+        RecordingHooks hooks;
+        LaunchPanels p = c.panels;
+        LaunchSequence(p, {c.folder, "0", 0}, hooks).LaunchDuke();
+        EXPECT_EQ(dialogs.messages(), QStringList{c.message}) << c.what;
+        EXPECT_EQ(hooks.calls, c.calls) << c.what;
+    }
+    EXPECT_EQ(QDir(g.game).entryList(QDir::Files, QDir::Name),
+              (QStringList{"DUKE3D.CFG", "DUKE3D.EXE", "commit.exe"}));
+    EXPECT_EQ(g.env.read("game/DUKE3D.CFG"), "SocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
+    EXPECT_FALSE(QFile::exists(g.log));
+}
+
+TEST(LaunchSequence, ALaunchThatStopsAfterTheTcSetUpCleansUp)
+{
+    GameFolder g;
+    struct Case {
+        const char* what;
+        LaunchPanels panels;
+        std::function<void()> prepare;
+        QString tc;
+        QString message;
+        QStringList calls;
+    };
+    LaunchPanels single;
+    single.chkSingle = true;
+    const Case cases[] = {
+        {"TC set-up fails", single, [] {}, "ERROR", "", {"SetupTCLaunch 1", "CleanUpTCLaunch"}},
+        {"DUKE3D.CFG missing",
+         network(),
+         [&] { QFile::remove(g.game + "/DUKE3D.CFG"); },
+         " /gT.GRP",
+         g.game + "/duke3d.cfg not found.\r\nLaunch aborted.",
+         {"noMonsters 1", "SetupTCLaunch 2", "SetConRtsOptions", "CleanUpTCLaunch"}},
+        {"program missing",
+         single,
+         [&] { QFile::remove(g.game + "/DUKE3D.EXE"); },
+         " /gT.GRP",
+         g.game + "/duke3d.exe not found",
+         {"SetupTCLaunch 1", "SetConRtsOptions", "CleanUpTCLaunch"}},
+        {"command line too long",
+         [] {
+             LaunchPanels p;
+             p.chkSingle = true;
+             p.dukeName = QString(130, 'a');
+             return p;
+         }(),
+         [&] { g.env.write("game/DUKE3D.EXE", "stand-in"); },
+         "",
+         "The command line for DUKE3D.EXE is longer than 126 characters.\r\nLaunch aborted.",
+         {"SetupTCLaunch 1", "SetConRtsOptions", "CleanUpTCLaunch"}},
+    };
+    for (const auto& c : cases) {
+        c.prepare();
+        ScriptedDialogs dialogs;
+        if (!c.message.isEmpty()) dialogs.answerMsg(platform::vbOK);
+        RecordingHooks hooks;
+        hooks.tcSwitches = c.tc;
+        LaunchPanels p = c.panels;
+        LaunchSequence(p, {g.game, "0", 0}, hooks).RunDuke();
+        EXPECT_EQ(dialogs.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.what;
+        EXPECT_EQ(hooks.calls, c.calls) << c.what;
+    }
+    EXPECT_FALSE(QFile::exists(g.log));
+}
+
+TEST(LaunchSequence, IcGamesLeaveAtTheFirstFork)
+{
+    GameFolder g;
+    LaunchPanels p;
+    p.chkIC = true;
+    for (const bool host : {true, false}) {
+        RecordingHooks hooks;
+        p.icHost = host;
+        LaunchSequence(p, {g.game, "0", 0}, hooks).LaunchDuke();
+        EXPECT_EQ(hooks.calls, (QStringList{"ValidateICOptions", "hourglass",
+                                            host ? "LaunchICHost" : "LaunchICJoin", "pointer"}));
+    }
+    RecordingHooks refused;
+    refused.icRefused = true;
+    LaunchSequence(p, {g.game, "0", 0}, refused).LaunchDuke();
+    EXPECT_EQ(refused.calls, QStringList{"ValidateICOptions"});
+    EXPECT_FALSE(QFile::exists(g.log));
+}

@@ -1,0 +1,143 @@
+#include "LauncherTestUtil.h"
+#include "ScriptedDialogs.h"
+#include "Settings.h"
+#include "TestEnv.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QThread>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+
+namespace
+{
+
+// A 1.3D game folder with stand-ins for the game's programs, a recording
+// DOSBox, and the control on top.
+struct LaunchRig {
+    TestEnv env;
+    QString game = env.folder("duke3d");
+    QString log = env.file("dosbox.log");
+
+    LaunchRig()
+    {
+        env.write("duke3d/DUKE3D.EXE", "stand-in");
+        env.write("duke3d/COMMIT.EXE", "stand-in");
+        env.write("duke3d/DUKE3D.CFG", "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
+        platform::settings::SaveSetting("Prefs", "LastVersion", "Duke13d");
+        platform::settings::SaveSetting("Paths", "Duke13dPath", game);
+        qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("dosbox.sh", log)));
+    }
+    ~LaunchRig() { qunsetenv("MORVANE_DOSBOX"); }
+
+    QStringList dosboxArguments() const
+    {
+        const QDeadlineTimer deadline(20000);
+        while (!readAll(log).contains("-fullscreen\n") && !deadline.hasExpired())
+            QThread::msleep(20);
+        return QString::fromLatin1(readAll(log)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QStringList started(const QString& command) const
+    {
+        return {"-c", "mount c \"" + game + "\"", "-c", "c:", "-c", command, "-c", "exit", "-fullscreen"};
+    }
+};
+
+void clickBox(ucComLn& control, const QString& name)
+{
+    auto* box = child<QCheckBox>(control, name);
+    auto* tabs = child<QTabBar>(control, "tbsOptions");
+    for (int i = 0; i < 5; ++i)
+        if (control.findChild<QWidget*>(QStringLiteral("picOptions(%1)").arg(i))->isAncestorOf(box))
+            tabs->setCurrentIndex(i);
+    box->click();
+}
+
+void pick(ucComLn& control, const QString& name, int index)
+{
+    child<ListCombo>(control, name)->setCurrentIndex(index);
+}
+
+void pressLaunch(ucComLn& control)
+{
+    child<QToolBar>(control, "tbToolBar")->findChild<QAction*>("Launch")->trigger();
+}
+
+} // namespace
+
+TEST(LaunchThroughTheControl, SinglePlayerStartsTheGameWithTheComposedSwitches)
+{
+    LaunchRig rig;
+    ucComLn control;
+    QSignalSpy launched(&control, &ucComLn::Dukelaunched);
+    clickBox(control, "chkSingle");
+    pick(control, "cboEpisode", 1);
+    pick(control, "cboLevel", 2);
+    pick(control, "cboSkill", 2);
+    clickBox(control, "chkRespawn(1)");
+    pressLaunch(control);
+
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("duke3d.exe /v2 /l3 /s2 /t1"));
+    EXPECT_EQ(launched.count(), 1);
+}
+
+TEST(LaunchThroughTheControl, UserMapIsCopiedAndNamed)
+{
+    LaunchRig rig;
+    ScriptedDialogs dialogs;
+    ucComLn control;
+    QSignalSpy launched(&control, &ucComLn::Dukelaunched);
+    clickBox(control, "chkSingle");
+    dialogs.answerFiles({rig.env.write("maps/E1L9.map", "user map")});
+    child<QToolButton>(control, "cmdMap")->click();
+    pressLaunch(control);
+
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("duke3d.exe -map MV98.map"));
+    EXPECT_EQ(rig.env.read("duke3d/MV98.map"), "user map");
+    EXPECT_EQ(launched.count(), 1);
+}
+
+TEST(LaunchThroughTheControl, NetworkGameRewritesTheFilesAndStartsTheDriver)
+{
+    LaunchRig rig;
+    ucComLn control;
+    QSignalSpy launched(&control, &ucComLn::Dukelaunched);
+    clickBox(control, "chkRespawn(0)");
+    clickBox(control, "chkMulti");
+    pick(control, "cboNumPlayers", 4);
+    pick(control, "cboGameType", 0); // "DukeMatch, no spawn"
+    pressLaunch(control);
+
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("commit.exe -name DUKE /i0 /c1 /m -net"));
+    EXPECT_EQ(launched.count(), 1);
+    // The game type checked "No Monsters", whose handler took the Monsters respawn away.
+    EXPECT_TRUE(checked(control, "chkNoMons"));
+    EXPECT_FALSE(checked(control, "chkRespawn(0)"));
+    EXPECT_EQ(rig.env.read("duke3d/duke3d.cfg"), "[Comm Setup]\r\nSocketNumber = ~\r\nNumberPlayers = 6\r\n");
+    const QByteArray commit = rig.env.read("duke3d/Commit.dat");
+    EXPECT_TRUE(commit.contains("\r\nCOMMTYPE = 3\r\nNUMPLAYERS = 6\r\n"));
+    EXPECT_TRUE(commit.contains("\r\nSOCKETNUMBER = ~\r\n"));
+}
+
+TEST(LaunchThroughTheControl, ARefusedLaunchStartsNothing)
+{
+    LaunchRig rig;
+    ScriptedDialogs dialogs;
+    ucComLn control;
+    QSignalSpy launched(&control, &ucComLn::Dukelaunched);
+    clickBox(control, "chkMulti");
+    dialogs.answerMsg(platform::vbOK);
+    pressLaunch(control);
+
+    EXPECT_EQ(dialogs.messages(), QStringList{"Please Select A GameType For Multi Player"});
+    EXPECT_EQ(launched.count(), 0);
+    EXPECT_FALSE(QFile::exists(rig.log));
+    EXPECT_EQ(rig.env.read("duke3d/DUKE3D.CFG"),
+              "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
+}

@@ -207,7 +207,7 @@ frmUserDef::frmUserDef(QMenu* menu, QAction* separator, QWidget* parent)
     connect(cmdUserDefDir, &QPushButton::clicked, this, &frmUserDef::cmdUserDefDir_Click);
     connect(cmdAdd, &QPushButton::clicked, this, &frmUserDef::cmdAdd_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmUserDef::cmdClear_Click);
-    connect(lstAdded, &QListWidget::currentRowChanged, this, &frmUserDef::lstAdded_Click);
+    connect(lstAdded, &QListWidget::itemSelectionChanged, this, &frmUserDef::lstAdded_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmUserDef::cmdRemove_Click);
     connect(cmdAddBack, &QPushButton::clicked, this, &frmUserDef::cmdAddBack_Click);
     connect(cmdRemAll, &QPushButton::clicked, this, &frmUserDef::cmdRemAll_Click);
@@ -271,7 +271,7 @@ void frmUserDef::cmdClear_Click()
 
 void frmUserDef::lstAdded_Click()
 {
-    const int row = lstAdded->currentRow();
+    const int row = selectedRow(lstAdded);
     if (row >= 0) fraManager->setTitle(lstAdded->item(row)->data(kPathRole).toString());
 }
 

@@ -98,9 +98,12 @@ QString refusedNameMessage(const QString& name)
     return QString("The name \"%1\" is not a plain file name and was refused.").arg(name);
 }
 
-bool replaceFile(const QString& targetPath, const QByteArray& content, QString* error)
+namespace {
+
+// QSaveFile writes a temporary beside the target and renames it over the
+// exact name given, only once everything is written.
+bool writeWhole(const QString& target, const QByteArray& content, QString* error)
 {
-    const QString target = resolvePath(targetPath);
     if (QFileInfo(target).isDir()) {
         setError(error, target + " is a folder.");
         return false;
@@ -114,20 +117,16 @@ bool replaceFile(const QString& targetPath, const QByteArray& content, QString* 
     return true;
 }
 
+} // namespace
+
+bool replaceFile(const QString& targetPath, const QByteArray& content, QString* error)
+{
+    return writeWhole(resolvePath(targetPath), content, error);
+}
+
 bool replaceFileAs(const QString& folder, const QString& name, const QByteArray& content, QString* error)
 {
-    const QString target = joinPath(folder, name);
-    if (QFileInfo(target).isDir()) {
-        setError(error, target + " is a folder.");
-        return false;
-    }
-    // QSaveFile renames its temporary over the exact name given here.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
-        setError(error, out.errorString());
-        out.cancelWriting();
-        return false;
-    }
+    if (!writeWhole(joinPath(folder, name), content, error)) return false;
     const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& e : entries)
         if (e != name && e.compare(name, Qt::CaseInsensitive) == 0) QFile::remove(joinPath(folder, e));

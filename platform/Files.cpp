@@ -83,6 +83,12 @@ bool FileExists(const QString& path)
     return info.exists() && info.isFile();
 }
 
+bool isReadOnly(const QString& path)
+{
+    const QFileInfo info(resolvePath(path));
+    return info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner));
+}
+
 bool isBareName(const QString& name)
 {
     if (name.isEmpty() || name == "." || name == "..") return false;

@@ -30,6 +30,10 @@ QString resolvePath(const QString& path);
 // A regular file (not a folder) is found at the path, letter case ignored.
 bool FileExists(const QString& path);
 
+// The file carries the read-only attribute: the owner's write bit, which
+// holds even for a user who may write anything. False for a missing file.
+bool isReadOnly(const QString& path);
+
 // A name from outside the program may be used as a path only when it is a
 // bare file name: no separator, drive, "." or "..", wildcard or control character.
 bool isBareName(const QString& name);

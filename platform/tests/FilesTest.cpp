@@ -42,6 +42,12 @@ TEST(Files, LookUpIgnoresCaseAndCountsOnlyRegularFiles)
     EXPECT_FALSE(FileExists(game + "/maps"));  // a folder
     EXPECT_FALSE(FileExists(game + "/SETUP.EXE"));
     EXPECT_FALSE(FileExists(""));
+
+    // The read-only attribute is the owner's write bit, found ignoring case.
+    EXPECT_FALSE(isReadOnly(game + "/duke3d.exe"));
+    QFile::setPermissions(game + "/Duke3d.Exe", QFile::ReadOwner);
+    EXPECT_TRUE(isReadOnly(game + "/DUKE3D.EXE"));
+    EXPECT_FALSE(isReadOnly(game + "/SETUP.EXE"));
 }
 
 TEST(Files, OutsideNamesMustBeBare)

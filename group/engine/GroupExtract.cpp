@@ -50,13 +50,6 @@ bool writeEntry(QFile& group, const GroupEntry& entry, const QString& target, qi
     return out.commit();
 }
 
-// The owner's write bit stands for the read-only attribute, which holds
-// even for a user who may write anything.
-bool isReadOnly(const QFileInfo& file)
-{
-    return !file.isWritable() || !(file.permissions() & QFileDevice::WriteOwner);
-}
-
 // chosen[k]: the wanted index that entry k answers to, or -1 when it is not wanted.
 using Chooser = std::function<bool(const GroupDirectory&, QList<int>* chosen)>;
 
@@ -110,7 +103,7 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
             } else if (ExtractOptions.ConfirmOverwrite) {
                 memory = question.ask(name + " already exists!");
                 write = memory == FileExistsAnswer::Yes || memory == FileExistsAnswer::YesToAll;
-            } else if (isReadOnly(QFileInfo(target))) {
+            } else if (platform::files::isReadOnly(target)) {
                 return fail();
             }
         }

@@ -121,6 +121,8 @@ bool CreateGroupFile(const GroupBuildTable& table)
     // Replacing a group flushes the new one to disk before the rename, so a
     // crash cannot leave an empty file where the old group was.
     const QString resolved = platform::files::resolvePath(target);
+    // A read-only group is the user's to keep: it is not saved over.
+    if (platform::files::isReadOnly(resolved)) return fail();
     platform::files::SafeWriter out;
     if (!out.open(resolved, QFileInfo::exists(resolved))) return fail();
     if (!out.write(directory.constData(), directory.size())) return fail();

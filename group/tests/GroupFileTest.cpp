@@ -142,11 +142,14 @@ TEST(GroupWriter, AFailureLeavesTheOldGroupAndNoHalfWrittenFile)
         EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList({"NEW.GRP"})) << c.why;
     }
 
-    // The target is a folder.
+    // The target is a folder, or a read-only group (found ignoring case).
     ScriptedDialogs dialogs;
-    dialogs.answerMsg(platform::vbOK);
+    dialogs.answerMsg(platform::vbOK).answerMsg(platform::vbOK);
     EXPECT_TRUE(CreateGroupFile({{env.folder("out/DIR.GRP"), GroupSignature, "0"}}));
-    EXPECT_EQ(dialogs.messages(), QStringList({kWriteFailed}));
+    QFile::setPermissions(env.file("out/NEW.GRP"), QFile::ReadOwner | QFile::ReadUser);
+    EXPECT_TRUE(CreateGroupFile({{dir + "/new.grp", GroupSignature, "1"}, {src, "A.DAT", "10"}}));
+    EXPECT_EQ(dialogs.messages(), QStringList({kWriteFailed, kWriteFailed}));
+    EXPECT_EQ(env.read("out/NEW.GRP"), old);
 }
 
 TEST(GroupWriter, CopiesOnlyTheRecordedSizeAndFitsTheSignature)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace platform::process {
 
@@ -64,6 +65,13 @@ StartResult startProgram(const QString& programPath, const QString& argumentText
             result.error = QString("The command line for %1 is longer than %2 characters.")
                                .arg(QFileInfo(program).fileName())
                                .arg(kDosArgumentLimit);
+            return result;
+        }
+        // DOSBox's shell would take these as redirections and write files in the game folder.
+        if (argumentText.contains(QRegularExpression("[<>|]"))) {
+            result.error = QString("The command line for %1 holds \"<\", \">\" or \"|\", which DOS would "
+                                   "take as a redirection.")
+                               .arg(QFileInfo(program).fileName());
             return result;
         }
         executable = dosboxProgram();

@@ -27,7 +27,8 @@ QStringList dosboxArguments(const QString& programPath, const QString& argumentT
                             const QString& workingFolder, WindowStyle style);
 
 // Starts a program detached; argument text is split on blanks for native
-// programs and passed whole to DOS programs. No shell ever parses it.
+// programs and passed whole to DOS programs. No shell ever parses it: a DOS
+// command line holding a redirection character is refused.
 StartResult startProgram(const QString& programPath, const QString& argumentText,
                          const QString& workingFolder, WindowStyle style = WindowStyle::Normal);
 

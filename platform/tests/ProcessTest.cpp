@@ -34,6 +34,15 @@ TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
     r = startProgram(game + "/commit.exe", QString(127, 'x'), game);
     EXPECT_FALSE(r.started);
     EXPECT_TRUE(r.error.contains("126"));
+
+    // DOSBox's shell would redirect: the game folder's files must not be written by typed text.
+    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", env.file("args.log"))));
+    for (const char* text : {" /v1 >GAME.CON", " /nameA<B", " /v1 | x"}) {
+        r = startProgram(game + "/COMMIT.EXE", text, game);
+        EXPECT_FALSE(r.started) << text;
+        EXPECT_TRUE(r.error.startsWith("The command line for COMMIT.EXE holds")) << text;
+    }
+    qunsetenv("MORVANE_DOSBOX");
 }
 
 TEST(Process, NativeProgramsGetAnArgumentList)

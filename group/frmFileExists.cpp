@@ -1,6 +1,6 @@
 #include "frmFileExists.h"
 
-#include "Twips.h"
+#include "DialogSize.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -20,7 +20,6 @@ frmFileExists::frmFileExists(QWidget* parent)
     setObjectName("frmFileExists");
     setWindowTitle("File Exists");
     setModal(true);
-    setFixedSize(twipsToPx(4890), twipsToPx(1425));
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
@@ -64,6 +63,7 @@ frmFileExists::frmFileExists(QWidget* parent)
     setTabOrder(cmdYesAll, cmdNo);
     setTabOrder(cmdNo, cmdNoAll);
 
+    setFixedDialogSize(this, 4890, 1425);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);

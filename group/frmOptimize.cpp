@@ -1,5 +1,6 @@
 #include "frmOptimize.h"
 
+#include "DialogSize.h"
 #include "ListCombo.h"
 #include "Settings.h"
 #include "Twips.h"
@@ -71,7 +72,6 @@ frmOptimize::frmOptimize(QWidget* parent)
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     setWindowTitle("Optimize Extraction");
     setWindowIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
-    setFixedSize(twipsToPx(5940), twipsToPx(4755));
 
     auto* fraInfo = new QGroupBox("Information:", this);
     fraInfo->setObjectName("fraInfo");
@@ -144,6 +144,7 @@ frmOptimize::frmOptimize(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptimize::reject);
 
     // Load
+    setFixedDialogSize(this, 5940, 4755);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);

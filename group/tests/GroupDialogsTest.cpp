@@ -34,6 +34,13 @@ void pressKey(QWidget* w, int key)
     QCoreApplication::sendEvent(w, &press);
 }
 
+// The label shows its whole text at the size the dialog gives it.
+bool textFits(QLabel* label)
+{
+    if (label->wordWrap()) return label->height() >= label->heightForWidth(label->width());
+    return label->width() >= label->sizeHint().width();
+}
+
 void unloadDeleted()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -71,6 +78,7 @@ TEST(FileExistsDialog, EachWayOfAnsweringGivesItsAnswer)
             frmFileExists* d = shownQuestion();
             ASSERT_NE(d, nullptr) << c.how;
             caption = d->windowTitle();
+            EXPECT_TRUE(textFits(d->Label1));
             EXPECT_EQ(d->parentWidget(), &owner);
             if (!first) first = d;
             EXPECT_EQ(d, first.data()) << "one dialog for the whole call";
@@ -114,6 +122,8 @@ TEST(Optimize, ShowsItsTextsAndTheStoredChoice)
     TestEnv env;
     frmOptimize* d = frmOptimize::ShowInstance();
     EXPECT_EQ(d->windowTitle(), "Optimize Extraction");
+    for (QLabel* label : {d->lblInfo, d->lblSize, d->lblSizeInfo, d->lblEntire})
+        EXPECT_TRUE(textFits(label)) << label->objectName().toStdString();
     EXPECT_EQ(d->findChild<QGroupBox*>("fraInfo")->title(), "Information:");
     EXPECT_EQ(d->lblInfo->text(), kInfo);
     EXPECT_EQ(d->optSize->text(), "Extract files at");

@@ -25,6 +25,9 @@ QString filterPatterns(const QStringList& patterns)
 FileDialogResult fileDialog(const FileDialogRequest& r, bool save)
 {
     QFileDialog dlg(owner(), r.title, r.initialFolder, qtFilter(r.filter));
+    // The desktop's own dialogs (GTK, portal) match filters with case, which
+    // would hide DUKE3D.GRP behind "*.grp"; Qt's dialog ignores case.
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile
                          : (r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));

@@ -61,7 +61,9 @@ StartResult startProgram(const QString& programPath, const QString& argumentText
     QString executable;
     QStringList args;
     if (isDosProgram(program)) {
-        if (argumentText.trimmed().size() > kDosArgumentLimit) {
+        // DOS counts the blank that parts the tail from the program's name.
+        const QString tail = argumentText.trimmed();
+        if (!tail.isEmpty() && tail.size() + 1 > kDosArgumentLimit) {
             result.error = QString("The command line for %1 is longer than %2 characters.")
                                .arg(QFileInfo(program).fileName())
                                .arg(kDosArgumentLimit);

@@ -31,12 +31,17 @@ TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
     EXPECT_EQ(r.error, game + "/SETUP.EXE not found.");
 
     env.write("game/COMMIT.EXE", "MZ");
-    r = startProgram(game + "/commit.exe", QString(127, 'x'), game);
+    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", env.file("args.log"))));
+    // DOS sees the tail with its leading blank: 125 characters of text fill its 126.
+    r = startProgram(game + "/commit.exe", QString(126, 'x'), game);
     EXPECT_FALSE(r.started);
     EXPECT_TRUE(r.error.contains("126"));
+    r = startProgram(game + "/COMMIT.EXE", " " + QString(125, 'x'), game);
+    EXPECT_TRUE(r.started) << r.error.toStdString();
+    EXPECT_EQ(QString::fromUtf8(waitForFile(env.file("args.log"))).split("\n").value(5),
+              "COMMIT.EXE " + QString(125, 'x'));
 
     // DOSBox's shell would redirect: the game folder's files must not be written by typed text.
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", env.file("args.log"))));
     for (const char* text : {" /v1 >GAME.CON", " /nameA<B", " /v1 | x"}) {
         r = startProgram(game + "/COMMIT.EXE", text, game);
         EXPECT_FALSE(r.started) << text;

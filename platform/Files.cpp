@@ -85,7 +85,9 @@ bool FileExists(const QString& path)
 
 bool isReadOnly(const QString& path)
 {
-    const QFileInfo info(resolvePath(path));
+    // A path that exists as given needs no listing of its folder.
+    QFileInfo info(path);
+    if (!info.exists()) info = QFileInfo(resolvePath(path));
     return info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner));
 }
 

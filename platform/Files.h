@@ -31,7 +31,8 @@ QString resolvePath(const QString& path);
 bool FileExists(const QString& path);
 
 // The file carries the read-only attribute: the owner's write bit, which
-// holds even for a user who may write anything. False for a missing file.
+// holds even for a user who may write anything. The path as given, else
+// its name matched ignoring case; false for a missing file.
 bool isReadOnly(const QString& path);
 
 // A name from outside the program may be used as a path only when it is a

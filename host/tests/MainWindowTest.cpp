@@ -170,15 +170,23 @@ TEST_F(HostTest, TinyClientAreaGivesNoControlANegativeSize)
     frmMain w;
     w.setWindowState(Qt::WindowNoState);
     w.show();
+    // Below the layout's own minimum, so the client area is 300 twips or less.
+    w.setMinimumSize(1, 1);
     w.resize(1, 1);
+    ASSERT_LE(w.height() * 15, 300);
     for (const char* key : {"Quillet", "Launch"}) {
         click(w, key);
+        // Every control is parked and none is shown.
+        EXPECT_EQ(w.shownControl(), nullptr);
+        EXPECT_EQ(pressedButtons(w), QStringList{key});
         for (QWidget* c : {w.ucLaunch, w.ucConEdit, w.ucGroup, w.ucTC}) {
             EXPECT_GE(c->width(), 0);
             EXPECT_GE(c->height(), 0);
         }
     }
+    // A larger window stays empty until the next click.
     w.resize(640, 480);
+    EXPECT_EQ(w.shownControl(), nullptr);
     click(w, "Group");
     EXPECT_EQ(w.shownControl(), w.ucGroup);
 }

@@ -124,11 +124,12 @@ TEST_F(HostTest, LaunchPreferenceAfterAGameLaunch)
 {
     struct Case {
         const char* dukeWin;
-        Qt::WindowState before, after;
+        Qt::WindowStates before, after;
     };
     const Case cases[] = {{"0", Qt::WindowMaximized, Qt::WindowNoState},
                           {"0", Qt::WindowMinimized, Qt::WindowNoState},
                           {"1", Qt::WindowNoState, Qt::WindowMinimized},
+                          {"1", Qt::WindowMaximized, Qt::WindowMinimized | Qt::WindowMaximized},
                           {"3", Qt::WindowMaximized, Qt::WindowMaximized},
                           {"", Qt::WindowNoState, Qt::WindowNoState}};
     for (const Case& c : cases) {

@@ -101,6 +101,8 @@ TEST(LaunchOptions, SwitchesAndProgramForEachPanelState)
          " /q2 /t1", "duke3d.exe"},
         {"single, name in lower case with a blank",
          with(single(), [](auto& p) { p.dukeName = "duke nukem"; }), " -name DUKE NUKEM", "duke3d.exe"},
+        {"single player, a name of refused characters only",
+         with(single(), [](auto& p) { p.dukeName = "<|>"; }), "", "duke3d.exe"},
         {"network, 6 players, DukeMatch spawn", multi(4, 1, "bob"), " -name BOB /i0 /c1 -net", "commit.exe"},
         {"network, 3 players, DukeMatch no spawn", multi(1, 0, "bob"), " -name BOB /i1 /c1 /m -net",
          "commit.exe"},

@@ -1,14 +1,13 @@
 #include "frmAbout.h"
 
+#include "FormPlacement.h"
 #include "Twips.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace
 {
@@ -98,10 +97,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 
     // Form load: centre on the screen and show the program's version.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(this);
     lblVersion->setText(QString("Version %1.%2.%3")
                             .arg(MORVANE_VERSION_MAJOR)
                             .arg(MORVANE_VERSION_MINOR)

@@ -367,7 +367,8 @@ void frmMain::ucLaunch_Dukelaunched()
         setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         show();
     } else if (pref == "1") {
-        setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+        // A maximized window comes back maximized when the user restores it.
+        setWindowState(windowState() | Qt::WindowMinimized);
     } else if (pref == "2") {
         // Queued: the launcher is still inside its launch step.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

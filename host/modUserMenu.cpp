@@ -99,7 +99,7 @@ void OpenUserEntry(const QString& name)
     }
     if (!platform::shell::ShellOpen(path))
         platform::MsgBox(
-            "This file type is unknown or is not associated\nwith a program. Unable to open file.",
+            "This file type is unknown or is not associated\r\nwith a program. Unable to open file.",
             platform::vbOKOnly | platform::vbExclamation, "Morvane");
 }
 

@@ -319,7 +319,11 @@ bool ucComLn::eventFilter(QObject* watched, QEvent* event)
 // The launch, TC, CON/RTS, console-watch and timer features fill these in.
 void ucComLn::SetConRtsOptions() {}
 void ucComLn::SetUserCon(bool) {}
-void ucComLn::ShowDukeWin(const QString&, int) {}
+// With no console window to show there is nothing to do, which succeeds.
+bool ucComLn::ShowDukeWin(const QString&, int)
+{
+    return true;
+}
 void ucComLn::LoadTCCombo() {}
 void ucComLn::CleanUpTCLaunch() {}
 

@@ -43,7 +43,7 @@ public:
     Q_INVOKABLE void SetUserCon(bool bOnOff);
     Q_INVOKABLE void ChangeVersion(const QString& strVersion);
     Q_INVOKABLE void SetDukePath(const QString& strNewDukePath, const QString& strDukeVers);
-    Q_INVOKABLE void ShowDukeWin(const QString& strCaption, int iShowWindow);
+    Q_INVOKABLE bool ShowDukeWin(const QString& strCaption, int iShowWindow);
     Q_INVOKABLE void LoadTCCombo();
     Q_INVOKABLE void CleanUpTCLaunch();
     Q_INVOKABLE bool SetupDuke3dConfig();

@@ -124,11 +124,12 @@ TEST_F(HostTest, LaunchPreferenceAfterAGameLaunch)
 {
     struct Case {
         const char* dukeWin;
-        Qt::WindowState before, after;
+        Qt::WindowStates before, after;
     };
     const Case cases[] = {{"0", Qt::WindowMaximized, Qt::WindowNoState},
                           {"0", Qt::WindowMinimized, Qt::WindowNoState},
                           {"1", Qt::WindowNoState, Qt::WindowMinimized},
+                          {"1", Qt::WindowMaximized, Qt::WindowMinimized | Qt::WindowMaximized},
                           {"3", Qt::WindowMaximized, Qt::WindowMaximized},
                           {"", Qt::WindowNoState, Qt::WindowNoState}};
     for (const Case& c : cases) {
@@ -170,15 +171,23 @@ TEST_F(HostTest, TinyClientAreaGivesNoControlANegativeSize)
     frmMain w;
     w.setWindowState(Qt::WindowNoState);
     w.show();
+    // Below the layout's own minimum, so the client area is 300 twips or less.
+    w.setMinimumSize(1, 1);
     w.resize(1, 1);
+    ASSERT_LE(w.height() * 15, 300);
     for (const char* key : {"Quillet", "Launch"}) {
         click(w, key);
+        // Every control is parked and none is shown.
+        EXPECT_EQ(w.shownControl(), nullptr);
+        EXPECT_EQ(pressedButtons(w), QStringList{key});
         for (QWidget* c : {w.ucLaunch, w.ucConEdit, w.ucGroup, w.ucTC}) {
             EXPECT_GE(c->width(), 0);
             EXPECT_GE(c->height(), 0);
         }
     }
+    // A larger window stays empty until the next click.
     w.resize(640, 480);
+    EXPECT_EQ(w.shownControl(), nullptr);
     click(w, "Group");
     EXPECT_EQ(w.shownControl(), w.ucGroup);
 }

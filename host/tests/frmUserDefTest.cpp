@@ -154,7 +154,7 @@ TEST_F(UserDefTest, AddRefusesInOrderFileThenNameThenADuplicate)
     EXPECT_EQ(dlg.txtUserDefDir->text(), file);
     EXPECT_EQ(dlg.txtUserDefMnuName->text(), "Notes.txt");
     const platform::FileDialogRequest& picker = dialogs.calls().last().request;
-    EXPECT_EQ(picker.filter, " All Files *.*|*.*");  // "*.*" shows names without a dot too
+    EXPECT_EQ(picker.filter, " All Files *.*|*.*"); // "*.*" shows names without a dot too
     EXPECT_EQ(picker.initialFolder, "");
     EXPECT_EQ(picker.fileName, "");
     dlg.txtUserDefMnuName->clear();
@@ -318,7 +318,7 @@ TEST_F(UserDefTest, OpeningAnEntryOpensItsFileAndNothingElse)
     EXPECT_EQ(dialogs.calls()[0].icon, platform::vbNoIcon);
     EXPECT_EQ(dialogs.calls()[0].title, "MVV4");
     EXPECT_EQ(dialogs.calls()[1].text,
-              "This file type is unknown or is not associated\nwith a program. Unable to open file.");
+              "This file type is unknown or is not associated\r\nwith a program. Unable to open file.");
     EXPECT_EQ(dialogs.calls()[1].icon, platform::vbExclamation);
     EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
     EXPECT_EQ(opened.size(), 2);

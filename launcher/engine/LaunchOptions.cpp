@@ -86,7 +86,9 @@ std::optional<QString> GetMapSkillNameOptions(const LaunchPanels& p, const QStri
         s += *map;
     }
     if (p.skillIndex >= 0) s += " /s" + number(p.skillIndex);
-    if (!p.dukeName.isEmpty()) s += " -name " + commandLineName(p.dukeName);
+    // A name of nothing but refused characters gives no switch, never a bare " -name ".
+    const QString name = commandLineName(p.dukeName);
+    if (!name.isEmpty()) s += " -name " + name;
     return s;
 }
 

@@ -132,6 +132,32 @@ TEST(ConfigWriters, CommitRewritesByMode)
               "\r\nIRQNUMBER = 4"
               "\r\nUARTADDRESS = 3f8");
 
+    // Network and modem over the prepared file.
+    EXPECT_EQ(
+        rewriteCommitDat(QString::fromLatin1(kPreparedCommit), *commitKeys(MultiMode, net, {})).toLatin1(),
+        ";COMMTYPE = 2 in a comment\r\n"
+        "[Commit]\r\n"
+        "  COMMTYPE = 3\r\n"
+        "LAUNCHNAME = \"DUKE3D.EXE\" ; COMPORT = 9\r\n"
+        "COMPORT = 1\r\n"
+        "INITSTRING = \"ATZ\"\r\n"
+        "\r\nNUMPLAYERS = 4"
+        "\r\nSOCKETNUMBER = 34889");
+    EXPECT_EQ(rewriteCommitDat(QString::fromLatin1(kPreparedCommit), *commitKeys(ModemMode, mdm, stored))
+                  .toLatin1(),
+              ";COMMTYPE = 2 in a comment\r\n"
+              "[Commit]\r\n"
+              "  COMMTYPE = 2\r\n"
+              "LAUNCHNAME = \"DUKE3D.EXE\" ; COMPORT = 9\r\n"
+              "COMPORT = 3\r\n"
+              "INITSTRING = \"ATZ1\"\r\n"
+              "\r\nPORTSPEED = 57600"
+              "\r\nHANGUPSTRING = \"ATH\""
+              "\r\nUSETONE = 0"
+              "\r\nPHONENUMBER = \"5551234\""
+              "\r\nIRQNUMBER = 5"
+              "\r\nUARTADDRESS = 3e8");
+
     // No number of players, or a socket that is no number: nothing to write.
     EXPECT_FALSE(commitKeys(MultiMode, network("", "~"), {}).has_value());
     EXPECT_FALSE(commitKeys(MultiMode, network("x", "~"), {}).has_value());

@@ -95,8 +95,14 @@ TEST(LaunchOptions, SwitchesAndProgramForEachPanelState)
                   p.chkRespawn = {true, false, true};
               }),
          " /t0 /t2", "duke3d.exe"},
+        {"single, fake players and Items respawn",
+         with(single(),
+              [](auto& p) { p.chkFakeMulti = true, p.fakePlayersIndex = 1, p.chkRespawn[1] = true; }),
+         " /q2 /t1", "duke3d.exe"},
         {"single, name in lower case with a blank",
          with(single(), [](auto& p) { p.dukeName = "duke nukem"; }), " -name DUKE NUKEM", "duke3d.exe"},
+        {"single player, a name of refused characters only",
+         with(single(), [](auto& p) { p.dukeName = "<|>"; }), "", "duke3d.exe"},
         {"network, 6 players, DukeMatch spawn", multi(4, 1, "bob"), " -name BOB /i0 /c1 -net", "commit.exe"},
         {"network, 3 players, DukeMatch no spawn", multi(1, 0, "bob"), " -name BOB /i1 /c1 /m -net",
          "commit.exe"},
@@ -125,6 +131,13 @@ TEST(LaunchOptions, SwitchesAndProgramForEachPanelState)
              modem(),
              [](auto& p) { p.episodeIndex = 2, p.levelIndex = 5, p.skillIndex = 1, p.chkRespawn[1] = true; }),
          " /v3 /l6 /s1 -name ANN /t1", "commit.exe"},
+        {"modem, user map, DukeMatch and fake players",
+         with(modem(),
+              [&](auto& p) {
+                  p.gameTypeIndex = 0, p.mapLabel = "my", p.userMapPath = map, p.chkFakeMulti = true,
+                  p.fakePlayersIndex = 2;
+              }),
+         " -map MV98.map -name ANN /q3", "commit.exe"},
         {"serial, No Monsters, saved game and computer Dukes ignored",
          with(modem(),
               [](auto& p) {

@@ -4,9 +4,7 @@
 #include "TestEnv.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -60,10 +58,7 @@ struct GameFolder {
     // The arguments DOSBox got, once it has had them all.
     QStringList dosboxArguments() const
     {
-        const QDeadlineTimer deadline(20000);
-        while (!readAll(log).contains("-fullscreen\n") && !deadline.hasExpired())
-            QThread::msleep(20);
-        return QString::fromLatin1(readAll(log)).split('\n', Qt::SkipEmptyParts);
+        return QString::fromLatin1(waitForFile(log)).split('\n', Qt::SkipEmptyParts);
     }
 
     QStringList expectedArguments(const QString& command) const

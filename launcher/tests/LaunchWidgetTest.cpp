@@ -4,11 +4,8 @@
 #include "TestEnv.h"
 
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTabBar>
-#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -37,10 +34,7 @@ struct LaunchRig {
 
     QStringList dosboxArguments() const
     {
-        const QDeadlineTimer deadline(20000);
-        while (!readAll(log).contains("-fullscreen\n") && !deadline.hasExpired())
-            QThread::msleep(20);
-        return QString::fromLatin1(readAll(log)).split('\n', Qt::SkipEmptyParts);
+        return QString::fromLatin1(waitForFile(log)).split('\n', Qt::SkipEmptyParts);
     }
 
     QStringList started(const QString& command) const
@@ -48,16 +42,6 @@ struct LaunchRig {
         return {"-c", "mount c \"" + game + "\"", "-c", "c:", "-c", command, "-c", "exit", "-fullscreen"};
     }
 };
-
-void clickBox(ucComLn& control, const QString& name)
-{
-    auto* box = child<QCheckBox>(control, name);
-    auto* tabs = child<QTabBar>(control, "tbsOptions");
-    for (int i = 0; i < 5; ++i)
-        if (control.findChild<QWidget*>(QStringLiteral("picOptions(%1)").arg(i))->isAncestorOf(box))
-            tabs->setCurrentIndex(i);
-    box->click();
-}
 
 void pick(ucComLn& control, const QString& name, int index)
 {

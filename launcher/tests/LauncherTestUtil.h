@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QStringList>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -45,4 +46,15 @@ inline bool checked(const ucComLn& control, const QString& name)
 {
     auto* box = child<QCheckBox>(control, name);
     return box && box->isChecked();
+}
+
+// Clicks a check box as the user would, on the tab that holds it.
+inline void clickBox(ucComLn& control, const QString& name)
+{
+    auto* box = child<QCheckBox>(control, name);
+    auto* tabs = child<QTabBar>(control, "tbsOptions");
+    for (int i = 0; i < 5; ++i)
+        if (control.findChild<QWidget*>(QStringLiteral("picOptions(%1)").arg(i))->isAncestorOf(box))
+            tabs->setCurrentIndex(i);
+    box->click();
 }

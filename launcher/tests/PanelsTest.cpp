@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -135,12 +134,7 @@ void run(ucComLn& control, ScriptedDialogs& dialogs, const QString& step)
     const QString name = step.section(' ', 1, 1);
     const QString rest = step.section(' ', 2);
     if (verb == "click") {
-        auto* box = child<QCheckBox>(control, name);
-        auto* tabs = child<QTabBar>(control, "tbsOptions");
-        for (int i = 0; i < 5; ++i)
-            if (control.findChild<QWidget*>(QStringLiteral("picOptions(%1)").arg(i))->isAncestorOf(box))
-                tabs->setCurrentIndex(i);
-        box->click();
+        clickBox(control, name);
     } else if (verb == "pick") {
         child<ListCombo>(control, name)->setCurrentIndex(rest.toInt());
     } else if (verb == "type") {

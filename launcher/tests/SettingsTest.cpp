@@ -1,5 +1,6 @@
 #include "Settings.h"
 #include "LauncherTestUtil.h"
+#include "ScriptedDialogs.h"
 #include "TestEnv.h"
 #include "ucModule.h"
 
@@ -7,6 +8,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QToolBar>
@@ -250,4 +252,44 @@ TEST(LauncherShell, GameTimerFollowsTheRightEndOfAWideToolbar)
     toolbar->resize(900, toolbar->height());
     EXPECT_EQ(timer->x() + timer->width(), 900 - 4);
     EXPECT_FALSE(timer->isVisible());
+}
+
+TEST(LauncherShell, HostReachesEveryPublicMemberByName)
+{
+    TestEnv env;
+    ucComLn control;
+    QObject* c = &control;
+    bool answer = false;
+    QString socket = "x";
+    qlonglong hwnd = -1;
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "GetUCHwnd", Q_RETURN_ARG(qlonglong, hwnd)));
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "ReloadRegEntries"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "SetConRtsOptions"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "SetUserCon", Q_ARG(bool, true)));
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "ChangeVersion", Q_ARG(QString, "Duke15")));
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "SetDukePath", Q_ARG(QString, env.folder("duke15")),
+                                          Q_ARG(QString, "Duke15")));
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "ShowDukeWin", Q_RETURN_ARG(bool, answer),
+                                          Q_ARG(QString, "DUKE3D"), Q_ARG(int, ucComLn::ShowWindow)));
+    EXPECT_TRUE(answer);
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "LoadTCCombo"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "CleanUpTCLaunch"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "GetSocketNumber", Q_RETURN_ARG(QString, socket)));
+    EXPECT_EQ(socket, "");
+    // The game folder holds no DUKE3D.CFG: the writer stops the launch.
+    ScriptedDialogs dialogs;
+    dialogs.answerMsg(platform::vbOK);
+    answer = false;
+    EXPECT_TRUE(QMetaObject::invokeMethod(c, "SetupDuke3dConfig", Q_RETURN_ARG(bool, answer)));
+    EXPECT_TRUE(answer);
+
+    const QMetaObject* meta = control.metaObject();
+    for (const char* signal : {"DukeWindowChanged(bool)", "Dukelaunched()", "SettingStatusText(QString)"})
+        EXPECT_GE(meta->indexOfSignal(signal), 0) << signal;
+    EXPECT_GE(meta->indexOfMethod("SetupCommitDat()"), 0);
+    const QMetaEnum dosWin = QMetaEnum::fromType<ucComLn::DosWinConst>();
+    EXPECT_EQ(dosWin.keyToValue("HideWindow"), 0);
+    EXPECT_EQ(dosWin.keyToValue("ShowWindow"), 1);
+    EXPECT_EQ(dosWin.keyToValue("KillWindow"), 2);
+    EXPECT_EQ(dosWin.keyToValue("KillWindowIfTextDiff"), 3);
 }

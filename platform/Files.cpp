@@ -263,7 +263,7 @@ SafeWriter::~SafeWriter()
     cancel();
 }
 
-bool SafeWriter::open(const QString& targetPath, bool syncToDisk)
+bool SafeWriter::open(const QString& targetPath, bool syncToDisk, bool alwaysTemporary)
 {
     cancel();
     m_target = targetPath;
@@ -274,7 +274,9 @@ bool SafeWriter::open(const QString& targetPath, bool syncToDisk)
     }
     // A new name needs no temporary: nothing old can be lost, and cancel
     // removes what was begun. O_EXCL never opens an existing entry or a link.
-    m_fd = ::open(QFile::encodeName(targetPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (!alwaysTemporary)
+        m_fd =
+            ::open(QFile::encodeName(targetPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_fd >= 0) {
         m_temp = targetPath;
         m_direct = true;

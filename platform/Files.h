@@ -92,8 +92,10 @@ public:
     SafeWriter& operator=(const SafeWriter&) = delete;
 
     // The target path is used as given (resolve it first to keep an existing
-    // entry's name). syncToDisk flushes the data before the rename.
-    bool open(const QString& targetPath, bool syncToDisk = false);
+    // entry's name). syncToDisk flushes the data before the rename;
+    // alwaysTemporary puts a new name through a temporary too, so the name
+    // never holds a partial file, not even after a crash.
+    bool open(const QString& targetPath, bool syncToDisk = false, bool alwaysTemporary = false);
     bool write(const char* data, qint64 length);
     bool commit();
     void cancel();

@@ -124,7 +124,8 @@ bool CreateGroupFile(const GroupBuildTable& table)
     // A read-only group is the user's to keep: it is not saved over.
     if (platform::files::isReadOnly(resolved)) return fail();
     platform::files::SafeWriter out;
-    if (!out.open(resolved, QFileInfo::exists(resolved))) return fail();
+    // A group always goes through a temporary: its name holds the old group or the whole new one.
+    if (!out.open(resolved, QFileInfo::exists(resolved), true)) return fail();
     if (!out.write(directory.constData(), directory.size())) return fail();
     QByteArray piece(kWritePiece, Qt::Uninitialized);
     // Sources come from a few folders: each is listed once for its look-ups.

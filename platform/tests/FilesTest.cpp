@@ -201,6 +201,18 @@ TEST(Files, SafeWriterReplacesOnlyOnCommit)
     EXPECT_EQ(env.read("out/A.TXT"), "new");
     EXPECT_EQ(entries(dir), QStringList{"A.TXT"});
 
+    // A new name kept clear until commit when asked.
+    {
+        SafeWriter n;
+        ASSERT_TRUE(n.open(dir + "/NEW.GRP", false, true));
+        ASSERT_TRUE(n.write("whole", 5));
+        EXPECT_FALSE(entries(dir).contains("NEW.GRP"));
+        ASSERT_TRUE(n.commit());
+        EXPECT_EQ(env.read("out/NEW.GRP"), "whole");
+        EXPECT_EQ(entries(dir), (QStringList{"A.TXT", "NEW.GRP"}));
+        QFile::remove(dir + "/NEW.GRP");
+    }
+
     // A link at the target is replaced, not written through.
     const QString outside = env.write("outside.txt", "keep");
     ASSERT_TRUE(QFile::link(outside, dir + "/LINK.TXT"));

@@ -8,8 +8,7 @@
 #include <QPluginLoader>
 #include <QWidget>
 
-namespace ControlLoader
-{
+namespace ControlLoader {
 
 const QList<Spec>& controls()
 {
@@ -20,8 +19,7 @@ const QList<Spec>& controls()
     return list;
 }
 
-namespace
-{
+namespace {
 
 Factory& factoryOverride()
 {

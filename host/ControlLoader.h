@@ -6,8 +6,7 @@
 
 class QWidget;
 
-namespace ControlLoader
-{
+namespace ControlLoader {
 
 struct Spec {
     QString library;   // "mvcomln"

@@ -9,8 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-namespace
-{
+namespace {
 
 QRect twipsRect(int left, int top, int width, int height)
 {

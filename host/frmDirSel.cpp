@@ -5,8 +5,7 @@
 
 #include <QFileInfo>
 
-namespace frmDirSel
-{
+namespace frmDirSel {
 
 bool Choose(QString& mstrPath, QString& mstrLastDir)
 {

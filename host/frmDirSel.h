@@ -6,8 +6,7 @@
 // path, or at the program's folder when path is empty or no longer a folder.
 // On OK both strings receive the chosen folder and true is returned; on
 // Cancel both stay as they were.
-namespace frmDirSel
-{
+namespace frmDirSel {
 
 bool Choose(QString& mstrPath, QString& mstrLastDir);
 

@@ -29,8 +29,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-namespace
-{
+namespace {
 
 constexpr int kMinShowHeightTwips = 300;
 // The launcher's window activity that shows a window again.

@@ -18,8 +18,7 @@
 
 using namespace modMainDuke;
 
-namespace
-{
+namespace {
 
 QLabel* folderBox(const QString& name, QWidget* parent)
 {

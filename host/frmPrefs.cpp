@@ -17,8 +17,7 @@
 
 using namespace modMainDuke;
 
-namespace
-{
+namespace {
 
 // The launcher's console watch counts a preference as on in any letter case,
 // so the box must show it that way too, or the user could not switch it off.

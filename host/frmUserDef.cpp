@@ -21,8 +21,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 

@@ -4,10 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace imlToolBar
-{
-namespace
-{
+namespace imlToolBar {
+namespace {
 
 const QColor kTransparent(192, 192, 192);
 

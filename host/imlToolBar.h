@@ -4,8 +4,7 @@
 
 // The toolbar's pictures, 16 by 16, drawn on light grey that is then made
 // transparent.
-namespace imlToolBar
-{
+namespace imlToolBar {
 
 enum Picture { Launch = 0, Quillet = 1, Group = 2, Tessary = 3, TessaryAlt = 4, Count = 5 };
 

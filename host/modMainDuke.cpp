@@ -15,8 +15,7 @@
 
 #include <limits>
 
-namespace modMainDuke
-{
+namespace modMainDuke {
 
 QString gstrHideDosWin;
 QString gstrCloseDosWin;
@@ -31,8 +30,7 @@ QString gstrRTSPath;
 QString gstrCONPath;
 QString gstrDukeVersion;
 
-namespace
-{
+namespace {
 
 using platform::settings::GetSetting;
 using platform::settings::SaveSetting;

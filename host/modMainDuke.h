@@ -7,8 +7,7 @@ class frmMain;
 // The host's copies of its settings and the routines of start-up and
 // shut-down. The copies are filled once at start; a dialog that changes a
 // key writes the key and its copy together.
-namespace modMainDuke
-{
+namespace modMainDuke {
 
 extern QString gstrHideDosWin;
 extern QString gstrCloseDosWin;

@@ -9,10 +9,8 @@
 #include <QDir>
 #include <QMenu>
 
-namespace modUserMenu
-{
-namespace
-{
+namespace modUserMenu {
+namespace {
 
 constexpr const char* kEntryProperty = "userMenuEntry";
 

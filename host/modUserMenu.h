@@ -12,8 +12,7 @@ class QMenu;
 // settings sections MenuName and MenuPath under keys made of the name
 // followed by "Name" or "Path". The entries stand in the menu right after
 // its separator, which shows only when there are entries.
-namespace modUserMenu
-{
+namespace modUserMenu {
 
 using Entry = QPair<QString, QString>; // name, path
 

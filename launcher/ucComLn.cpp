@@ -31,8 +31,7 @@
 #include <iterator>
 #include <memory>
 
-namespace
-{
+namespace {
 
 constexpr int kPanelCount = 6;
 constexpr int kGamePanel = 5;

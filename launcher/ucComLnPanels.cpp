@@ -24,8 +24,7 @@
 
 #include <initializer_list>
 
-namespace
-{
+namespace {
 
 const QStringList kEpisodes = {"LA Meltdown", "Lunar Apocalypse", "Shrapnel City", "The Birth"};
 const QStringList kSkills = {"Piece of cake", "Let's Rock", "Come get some", "Damn I'm good"};

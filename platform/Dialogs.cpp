@@ -2,7 +2,6 @@
 
 #include "Pattern.h"
 
-
 namespace platform {
 namespace {
 
@@ -14,10 +13,14 @@ public:
     MsgAnswer msgBox(const QString&, MsgButtons buttons, MsgIcon, const QString&) override
     {
         switch (buttons) {
-        case vbOKOnly: return vbOK;
-        case vbYesNo: return vbNo;
-        case vbAbortRetryIgnore: return vbAbort;
-        default: return vbCancel;
+        case vbOKOnly:
+            return vbOK;
+        case vbYesNo:
+            return vbNo;
+        case vbAbortRetryIgnore:
+            return vbAbort;
+        default:
+            return vbCancel;
         }
     }
     QString inputBox(const QString&, const QString&, const QString&, bool* ok) override
@@ -56,8 +59,8 @@ bool Dialogs::isInstalled()
 
 MsgAnswer MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
 {
-    return Dialogs::instance()->msgBox(text, MsgButtons(buttonsAndIcon & 0x0f), MsgIcon(buttonsAndIcon & 0x70),
-                                       title);
+    return Dialogs::instance()->msgBox(text, MsgButtons(buttonsAndIcon & 0x0f),
+                                       MsgIcon(buttonsAndIcon & 0x70), title);
 }
 
 QList<QPair<QString, QStringList>> parseFilter(const QString& filter)

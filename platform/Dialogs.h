@@ -9,9 +9,19 @@ namespace platform {
 
 // Buttons, icons and answers of a message box, with the values the game's
 // tools world knows them by.
-enum MsgButtons { vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5 };
+enum MsgButtons {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5
+};
 enum MsgIcon { vbNoIcon = 0, vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64 };
-constexpr int operator|(MsgButtons b, MsgIcon i) { return int(b) | int(i); }
+constexpr int operator|(MsgButtons b, MsgIcon i)
+{
+    return int(b) | int(i);
+}
 enum MsgAnswer { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 struct FileDialogRequest {
@@ -19,15 +29,15 @@ struct FileDialogRequest {
     // Filter text as "Description|pattern;pattern|Description|pattern";
     // "*.*" matches names without a dot too.
     QString filter;
-    int filterIndex = 1;  // 1-based
+    int filterIndex = 1; // 1-based
     QString initialFolder;
-    QString fileName;     // proposed name
+    QString fileName; // proposed name
     bool multiSelect = false;
 };
 
 struct FileDialogResult {
-    bool ok = false;           // false: cancelled
-    QStringList files;         // full paths
+    bool ok = false;   // false: cancelled
+    QStringList files; // full paths
     int filterIndex = 1;
 };
 
@@ -38,7 +48,8 @@ public:
 
     virtual MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) = 0;
     // ok is false when the user cancelled.
-    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok) = 0;
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                             bool* ok) = 0;
     virtual FileDialogResult openFile(const FileDialogRequest& request) = 0;
     virtual FileDialogResult saveFile(const FileDialogRequest& request) = 0;
     // Empty when cancelled.

@@ -39,18 +39,20 @@ QStringList dosboxArguments(const QString& programPath, const QString& argumentT
     QString command = program.fileName();
     // A program outside the working folder is reached through a second drive.
     if (QDir::cleanPath(program.absolutePath()) != QDir::cleanPath(QFileInfo(folder).absoluteFilePath())) {
-        args << "-c" << "mount d " + dosQuoted(program.absolutePath());
+        args << "-c"
+             << "mount d " + dosQuoted(program.absolutePath());
         command = "d:\\" + command;
     }
     const QString tail = argumentText.trimmed();
     if (!tail.isEmpty()) command += ' ' + tail;
-    args << "-c" << command << "-c" << "exit";
+    args << "-c" << command << "-c"
+         << "exit";
     if (style == WindowStyle::Maximized) args << "-fullscreen";
     return args;
 }
 
-StartResult startProgram(const QString& programPath, const QString& argumentText, const QString& workingFolder,
-                         WindowStyle style)
+StartResult startProgram(const QString& programPath, const QString& argumentText,
+                         const QString& workingFolder, WindowStyle style)
 {
     StartResult result;
     const QString program = files::resolvePath(programPath);

@@ -10,7 +10,7 @@ enum class WindowStyle { Normal, Minimized, Maximized, Hidden };
 struct StartResult {
     bool started = false;
     qint64 pid = 0;
-    QString error;  // why it did not start
+    QString error; // why it did not start
 };
 
 // The game's DOS programs (.EXE, .COM, .BAT) run in DOSBox; everything else

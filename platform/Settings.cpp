@@ -31,21 +31,21 @@ bool initSchema(sqlite3* db)
 {
     sqlite3_busy_timeout(db, 5000);
     exec(db, "PRAGMA journal_mode=WAL"); // best effort: lets two processes share the store
-    return exec(db,
-        "CREATE TABLE IF NOT EXISTS entries ("
-        " seq INTEGER PRIMARY KEY AUTOINCREMENT,"
-        " section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
-        " section_fold TEXT NOT NULL, key_fold TEXT NOT NULL,"
-        " UNIQUE(section_fold, key_fold))")
-        && exec(db, "SELECT count(*) FROM entries");
+    return exec(db, "CREATE TABLE IF NOT EXISTS entries ("
+                    " seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+                    " section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+                    " section_fold TEXT NOT NULL, key_fold TEXT NOT NULL,"
+                    " UNIQUE(section_fold, key_fold))") &&
+           exec(db, "SELECT count(*) FROM entries");
 }
 
 bool openAt(const QString& path, sqlite3** out)
 {
     sqlite3* db = nullptr;
     const QByteArray p = QFile::encodeName(path);
-    if (sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
-        || !initSchema(db)) {
+    if (sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK ||
+        !initSchema(db)) {
         sqlite3_close(db);
         return false;
     }
@@ -62,8 +62,7 @@ sqlite3* db()
     if (openAt(path, &s.db)) return s.db;
 
     // Keep the damaged store for the user and start afresh on defaults.
-    const QString aside =
-        path + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
+    const QString aside = path + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
     if (QFile::exists(path) && QFile::rename(path, aside)) {
         QFile::remove(path + "-wal");
         QFile::remove(path + "-shm");
@@ -73,7 +72,8 @@ sqlite3* db()
         if (openAt(path, &s.db)) return s.db;
     }
     if (s.warning.isEmpty())
-        s.warning = QString("The settings store %1 could not be opened. Settings will not be saved.").arg(path);
+        s.warning =
+            QString("The settings store %1 could not be opened. Settings will not be saved.").arg(path);
     // Settings still work for this run, kept in memory.
     openAt(":memory:", &s.db);
     return s.db;

@@ -69,7 +69,7 @@ public:
     WindowId windowOfProcess(qint64 pid) override;
 
 private:
-    QList<Window> m_windows;  // topmost first
+    QList<Window> m_windows; // topmost first
     WindowId m_next = 1;
     WindowId m_foreground = 0;
 };

@@ -18,8 +18,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 // Runs the step on the modal dialog the next command opens.
 template <typename Dialog> void onModal(const std::function<void(Dialog*)>& step)

@@ -13,8 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 FakeLauncher* launcherOf(const frmMain& w)
 {

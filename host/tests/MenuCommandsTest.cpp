@@ -21,14 +21,12 @@
 using platform::settings::GetSetting;
 using platform::settings::SaveSetting;
 
-namespace
-{
+namespace {
 
 FakeLauncher* launcherOf(const frmMain& w)
 {
     return qobject_cast<FakeLauncher*>(w.ucLaunch);
 }
-
 
 // A DOSBox stand-in that records the folder it runs in and its arguments.
 QString dosboxRecorder(const TestEnv& env, const QString& log)

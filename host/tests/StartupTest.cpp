@@ -14,8 +14,7 @@ using platform::settings::Entries;
 using platform::settings::GetAllSettings;
 using platform::settings::SaveSetting;
 
-namespace
-{
+namespace {
 
 FakeLauncher* launcherOf(const frmMain& w)
 {

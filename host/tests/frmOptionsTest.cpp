@@ -17,8 +17,7 @@ using namespace modMainDuke;
 using platform::settings::Entries;
 using platform::settings::GetAllSettings;
 
-namespace
-{
+namespace {
 
 class OptionsTest : public ::testing::Test
 {

@@ -16,8 +16,7 @@ using namespace modMainDuke;
 using platform::settings::Entries;
 using platform::settings::GetAllSettings;
 
-namespace
-{
+namespace {
 
 class PrefsTest : public ::testing::Test
 {

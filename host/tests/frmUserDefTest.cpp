@@ -19,8 +19,7 @@
 using platform::settings::Entries;
 using platform::settings::GetAllSettings;
 
-namespace
-{
+namespace {
 
 QStringList texts(const QListWidget* list)
 {

@@ -1,7 +1,6 @@
 #include "ConfigWriters.h"
 
-namespace comln
-{
+namespace comln {
 
 QString GetCommitTemplate()
 {

@@ -7,10 +7,8 @@
 
 #include <QHash>
 
-namespace comln
-{
-namespace
-{
+namespace comln {
+namespace {
 
 constexpr auto kTitle = "Morvane";
 

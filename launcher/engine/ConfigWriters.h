@@ -11,8 +11,7 @@
 // The writers of the game's DUKE3D.CFG and of COMMIT.DAT, the settings file
 // of its multiplayer driver. The rewrites are text in, text out; the Setup
 // functions add the file steps and answer true when the launch must stop.
-namespace comln
-{
+namespace comln {
 
 // The built-in COMMIT.DAT, used when the game folder has none.
 QString GetCommitTemplate();

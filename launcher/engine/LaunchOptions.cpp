@@ -3,10 +3,8 @@
 #include "Dialogs.h"
 #include "Files.h"
 
-namespace comln
-{
-namespace
-{
+namespace comln {
+namespace {
 
 constexpr auto kTitle = "Morvane";
 

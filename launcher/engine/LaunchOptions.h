@@ -8,8 +8,7 @@
 
 // Validation of the option panels and composition of the game's switch
 // string. Every switch begins with one blank.
-namespace comln
-{
+namespace comln {
 
 // The mode of the checked box, tested Single, Multi, IC, Modem; 0 for none.
 int GetLaunchType(const LaunchPanels& p);

@@ -6,8 +6,7 @@
 #include "LaunchOptions.h"
 #include "Process.h"
 
-namespace
-{
+namespace {
 
 constexpr auto kTitle = "Morvane";
 

@@ -43,8 +43,7 @@ class LaunchSequence
 public:
     LaunchSequence(LaunchPanels& panels, const LaunchSettings& settings, LaunchHooks& hooks)
         : m_panels(panels), m_settings(settings), m_hooks(hooks)
-    {
-    }
+    {}
 
     void LaunchDuke();
     void RunDuke();

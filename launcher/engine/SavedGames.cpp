@@ -3,11 +3,9 @@
 #include "Files.h"
 #include "rtbText.h"
 
-namespace savedgames
-{
+namespace savedgames {
 
-namespace
-{
+namespace {
 
 constexpr int kTitleStart = 26;
 

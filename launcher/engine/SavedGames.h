@@ -4,8 +4,7 @@
 
 class rtbText;
 
-namespace savedgames
-{
+namespace savedgames {
 
 // The entries of the saved-game list for a game folder: "slot title" for
 // each of Game0.sav to Game9.sav (any letter case), in slot order. The

@@ -4,11 +4,9 @@
 #include "Settings.h"
 #include "Shell.h"
 
-namespace ucModule
-{
+namespace ucModule {
 
-namespace
-{
+namespace {
 
 QString prefs(const QString& key, const QString& def = QString())
 {

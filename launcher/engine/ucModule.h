@@ -6,8 +6,7 @@
 // settings, its own network defaults and the chosen user map. Every part of
 // the launcher reads these; only LoadRegEntries, ChangeVersion, SetDukePath
 // and the map dialog change them.
-namespace ucModule
-{
+namespace ucModule {
 
 // Prefs
 inline QString HideDosWin;

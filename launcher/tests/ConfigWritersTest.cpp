@@ -12,8 +12,7 @@
 
 using namespace comln;
 
-namespace
-{
+namespace {
 
 QStringList entries(const QString& folder)
 {

@@ -11,8 +11,7 @@
 
 using namespace comln;
 
-namespace
-{
+namespace {
 
 LaunchPanels single()
 {

@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 // Records every hand-off in order.
 class RecordingHooks : public LaunchHooks

@@ -11,8 +11,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 // A 1.3D game folder with stand-ins for the game's programs, a recording
 // DOSBox, and the control on top.

@@ -14,8 +14,7 @@
 
 using platform::settings::SaveSetting;
 
-namespace
-{
+namespace {
 
 // Every panel control of the option panels, in panel order.
 const QStringList kControls = {

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 // 26 bytes of header before the title, as the game writes them.
 QByteArray save(const QByteArray& tail)

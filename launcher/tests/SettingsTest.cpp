@@ -18,8 +18,7 @@
 using platform::settings::GetSetting;
 using platform::settings::SaveSetting;
 
-namespace
-{
+namespace {
 
 const QStringList kThreeEpisodes = {"LA Meltdown", "Lunar Apocalypse", "Shrapnel City"};
 const QStringList kFourEpisodes = {"LA Meltdown", "Lunar Apocalypse", "Shrapnel City", "The Birth"};

@@ -32,7 +32,8 @@ FileDialogResult fileDialog(const FileDialogRequest& r, bool save)
     dlg.setFileMode(save ? QFileDialog::AnyFile
                          : (r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
     const QStringList filters = dlg.nameFilters();
-    if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
+    if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+        dlg.selectNameFilter(filters[r.filterIndex - 1]);
     if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
     FileDialogResult result;
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
@@ -60,25 +61,46 @@ MsgAnswer QtDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIcon ico
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setText(text);
     switch (icon) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
-    struct B { QMessageBox::StandardButton button; MsgAnswer answer; };
+    struct B {
+        QMessageBox::StandardButton button;
+        MsgAnswer answer;
+    };
     QList<B> list;
     switch (buttons) {
-    case vbOKOnly: list = {{QMessageBox::Ok, vbOK}}; break;
-    case vbOKCancel: list = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbOKOnly:
+        list = {{QMessageBox::Ok, vbOK}};
+        break;
+    case vbOKCancel:
+        list = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        break;
     case vbAbortRetryIgnore:
-        list = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        list = {
+            {QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
         break;
     case vbYesNoCancel:
         list = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         break;
-    case vbYesNo: list = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: list = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbYesNo:
+        list = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        break;
+    case vbRetryCancel:
+        list = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        break;
     }
     QMessageBox::StandardButtons all;
     for (const B& b : list)
@@ -95,8 +117,9 @@ MsgAnswer QtDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIcon ico
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)
 {
     bool accepted = false;
-    const QString text = QInputDialog::getText(owner(), title.isEmpty() ? QApplication::applicationName() : title,
-                                               prompt, QLineEdit::Normal, defaultText, &accepted);
+    const QString text =
+        QInputDialog::getText(owner(), title.isEmpty() ? QApplication::applicationName() : title, prompt,
+                              QLineEdit::Normal, defaultText, &accepted);
     if (ok) *ok = accepted;
     return accepted ? text : QString();
 }

@@ -11,7 +11,8 @@ class QtDialogs : public Dialogs
 {
 public:
     MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                     bool* ok) override;
     FileDialogResult openFile(const FileDialogRequest& request) override;
     FileDialogResult saveFile(const FileDialogRequest& request) override;
     QString chooseFolder(const QString& title, const QString& initialFolder) override;

@@ -16,7 +16,8 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecords)
     bool ok = false;
     EXPECT_EQ(Dialogs::instance()->inputBox("Name", "Morvane", "", &ok), "Duke");
     EXPECT_TRUE(ok);
-    const FileDialogResult r = Dialogs::instance()->openFile({"Open", "Group Files|*.grp", 1, "/", "", false});
+    const FileDialogResult r =
+        Dialogs::instance()->openFile({"Open", "Group Files|*.grp", 1, "/", "", false});
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.files, QStringList{"/a/b.grp"});
     EXPECT_EQ(Dialogs::instance()->chooseFolder("Pick", "/"), ""); // cancelled
@@ -35,7 +36,8 @@ TEST(Dialogs, FiltersMatchNamesWithoutADot)
     EXPECT_TRUE(filterMatches(parsed[0].second, "DUKE3D.GRP"));
     EXPECT_FALSE(filterMatches(parsed[0].second, "README"));
     EXPECT_TRUE(filterMatches(parsed[1].second, "README"));
-    EXPECT_EQ(qtFilter("Group Files (*.grp)|*.grp|All Files (*.*)|*.*"), "Group Files (*.grp);;All Files (*)");
+    EXPECT_EQ(qtFilter("Group Files (*.grp)|*.grp|All Files (*.*)|*.*"),
+              "Group Files (*.grp);;All Files (*)");
     EXPECT_EQ(qtFilter("CON|*.con;*.txt"), "CON (*.con *.txt)");
 }
 

@@ -39,7 +39,7 @@ TEST(Files, LookUpIgnoresCaseAndCountsOnlyRegularFiles)
     EXPECT_EQ(resolve(game, "duke3d.exe"), game + "/Duke3d.Exe");
     EXPECT_EQ(resolve(game, "GAME.CON"), game + "/GAME.CON"); // a new file takes the given name
     EXPECT_TRUE(FileExists(game + "/DUKE3D.EXE"));
-    EXPECT_FALSE(FileExists(game + "/maps"));  // a folder
+    EXPECT_FALSE(FileExists(game + "/maps")); // a folder
     EXPECT_FALSE(FileExists(game + "/SETUP.EXE"));
     EXPECT_FALSE(FileExists(""));
 
@@ -55,10 +55,10 @@ TEST(Files, OutsideNamesMustBeBare)
     const struct {
         const char* name;
         bool bare;
-    } cases[] = {{"GAME.CON", true}, {"E1L1.MAP", true}, {"my file.txt", true}, {"", false},
-                 {".", false},       {"..", false},      {"../EVIL.TXT", false}, {"..\\EVIL.TXT", false},
-                 {"/tmp/EVIL", false}, {"*.*", false},    {"A:B", false},        {"a?b", false},
-                 {"C:\\X", false},   {"a\tb", false},    {"a\nb", false}};
+    } cases[] = {{"GAME.CON", true},   {"E1L1.MAP", true}, {"my file.txt", true},  {"", false},
+                 {".", false},         {"..", false},      {"../EVIL.TXT", false}, {"..\\EVIL.TXT", false},
+                 {"/tmp/EVIL", false}, {"*.*", false},     {"A:B", false},         {"a?b", false},
+                 {"C:\\X", false},     {"a\tb", false},    {"a\nb", false}};
     for (const auto& c : cases)
         EXPECT_EQ(isBareName(QString::fromLatin1(c.name)), c.bare) << c.name;
     EXPECT_FALSE(isBareName(QString("a") + QChar(0) + "b"));

@@ -9,11 +9,16 @@ namespace {
 const char* kindName(ScriptedDialogs::Kind k)
 {
     switch (k) {
-    case ScriptedDialogs::Kind::MsgBox: return "message box";
-    case ScriptedDialogs::Kind::InputBox: return "input box";
-    case ScriptedDialogs::Kind::OpenFile: return "open file dialog";
-    case ScriptedDialogs::Kind::SaveFile: return "save file dialog";
-    case ScriptedDialogs::Kind::ChooseFolder: return "folder chooser";
+    case ScriptedDialogs::Kind::MsgBox:
+        return "message box";
+    case ScriptedDialogs::Kind::InputBox:
+        return "input box";
+    case ScriptedDialogs::Kind::OpenFile:
+        return "open file dialog";
+    case ScriptedDialogs::Kind::SaveFile:
+        return "save file dialog";
+    case ScriptedDialogs::Kind::ChooseFolder:
+        return "folder chooser";
     }
     return "dialog";
 }
@@ -78,8 +83,8 @@ bool ScriptedDialogs::next(Kind kind, const Call& call, Answer* out)
     m_calls.append(call);
     const Kind want = kind == Kind::SaveFile ? Kind::OpenFile : kind;
     if (m_answers.isEmpty() || m_answers.first().kind != want) {
-        ADD_FAILURE() << "unexpected " << kindName(kind) << ": \"" << call.text.toStdString() << "\" (title \""
-                      << call.title.toStdString() << "\")";
+        ADD_FAILURE() << "unexpected " << kindName(kind) << ": \"" << call.text.toStdString()
+                      << "\" (title \"" << call.title.toStdString() << "\")";
         return false;
     }
     *out = m_answers.takeFirst();
@@ -94,7 +99,8 @@ MsgAnswer ScriptedDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIc
     return a.msg;
 }
 
-QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)
+QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                  bool* ok)
 {
     Call c{Kind::InputBox, prompt, title, vbOKOnly, vbNoIcon, {}};
     c.request.fileName = defaultText;

@@ -13,7 +13,7 @@ public:
 
     struct Call {
         Kind kind;
-        QString text;   // message, prompt or file dialog title
+        QString text; // message, prompt or file dialog title
         QString title;
         platform::MsgButtons buttons = platform::vbOKOnly;
         platform::MsgIcon icon = platform::vbNoIcon;
@@ -26,17 +26,18 @@ public:
     // Script the next answers, in order.
     ScriptedDialogs& answerMsg(platform::MsgAnswer a);
     ScriptedDialogs& answerInput(const QString& text, bool ok = true);
-    ScriptedDialogs& answerFiles(const QStringList& files, int filterIndex = 1);  // empty: cancelled
-    ScriptedDialogs& answerFolder(const QString& folder);                      // empty: cancelled
+    ScriptedDialogs& answerFiles(const QStringList& files, int filterIndex = 1); // empty: cancelled
+    ScriptedDialogs& answerFolder(const QString& folder);                        // empty: cancelled
 
     const QList<Call>& calls() const { return m_calls; }
-    QStringList messages() const;  // texts of the message boxes, in order
+    QStringList messages() const; // texts of the message boxes, in order
     int pending() const { return int(m_answers.size()); }
     void clear() { m_calls.clear(); }
 
     platform::MsgAnswer msgBox(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon,
                                const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                     bool* ok) override;
     platform::FileDialogResult openFile(const platform::FileDialogRequest& request) override;
     platform::FileDialogResult saveFile(const platform::FileDialogRequest& request) override;
     QString chooseFolder(const QString& title, const QString& initialFolder) override;

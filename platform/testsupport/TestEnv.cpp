@@ -45,8 +45,9 @@ QByteArray TestEnv::read(const QString& relative) const
 
 QString TestEnv::recordingScript(const QString& relative, const QString& logPath) const
 {
-    const QString p = write(relative, QByteArray("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '")
-                                          + QFile::encodeName(logPath) + "'; done\n");
+    const QString p =
+        write(relative, QByteArray("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '") +
+                            QFile::encodeName(logPath) + "'; done\n");
     QFile::setPermissions(p, QFile::permissions(p) | QFile::ExeOwner | QFile::ExeUser);
     return p;
 }

@@ -1,15 +1,13 @@
 #include "frmFileExists.h"
 
-#include "DialogSize.h"
+#include "FormPlacement.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -64,10 +62,7 @@ frmFileExists::frmFileExists(QWidget* parent)
     setTabOrder(cmdNo, cmdNoAll);
 
     setFixedDialogSize(this, 4890, 1425);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(this);
 }
 
 void frmFileExists::ResetValues()

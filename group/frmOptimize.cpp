@@ -1,19 +1,17 @@
 #include "frmOptimize.h"
 
-#include "DialogSize.h"
+#include "FormPlacement.h"
 #include "ListCombo.h"
 #include "Settings.h"
 #include "Twips.h"
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -145,10 +143,7 @@ frmOptimize::frmOptimize(QWidget* parent)
 
     // Load
     setFixedDialogSize(this, 5940, 4755);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(this);
     cboSize->AddItems(kSizes);
     const QString stored = platform::settings::GetSetting("Prefs", "ExtractSize", "Full");
     bool isNumber = false;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Twips.h"
+
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
-#include "Twips.h"
-
-// The host's dialogs centre themselves on the screen, not over their owner.
+// Dialogs centre themselves on the screen, not over their owner.
 inline void centreOnScreen(QWidget* w)
 {
     QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -29,4 +30,17 @@ inline void useFormFont(QWidget* w)
 inline void fixFormSize(QWidget* w, int widthTwips, int heightTwips)
 {
     w->setFixedSize(QSize(twipsToPx(widthTwips), twipsToPx(heightTwips)).expandedTo(w->sizeHint()));
+}
+
+// The same for a dialog whose layout wraps its texts: grown to the layout's
+// minimum and to the height its wrapped labels need at that width.
+inline void setFixedDialogSize(QWidget* dialog, int widthTwips, int heightTwips)
+{
+    QSize size(twipsToPx(widthTwips), twipsToPx(heightTwips));
+    if (QLayout* layout = dialog->layout()) {
+        size = size.expandedTo(layout->totalMinimumSize());
+        if (layout->hasHeightForWidth())
+            size.setHeight(qMax(size.height(), layout->totalHeightForWidth(size.width())));
+    }
+    dialog->setFixedSize(size);
 }

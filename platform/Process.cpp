@@ -78,6 +78,15 @@ StartResult startProgram(const QString& programPath, const QString& argumentText
                                .arg(QFileInfo(program).fileName());
             return result;
         }
+        // DOSBox's mount command takes the folder in double quotes and cannot hold one itself.
+        const QString folder = workingFolder.isEmpty() ? QFileInfo(program).absolutePath() : workingFolder;
+        for (const QString& f : {folder, QFileInfo(program).absolutePath()}) {
+            if (f.contains('"')) {
+                result.error =
+                    QString("DOSBox cannot use the folder %1: its name holds a double quote.").arg(f);
+                return result;
+            }
+        }
         executable = dosboxProgram();
         args = dosboxArguments(programPath, argumentText, workingFolder, style);
     } else {

@@ -47,6 +47,13 @@ TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
         EXPECT_FALSE(r.started) << text;
         EXPECT_TRUE(r.error.startsWith("The command line for COMMIT.EXE holds")) << text;
     }
+
+    // A folder whose name holds a double quote cannot be mounted.
+    const QString quoted = env.folder("say \"cheese\"");
+    env.write("say \"cheese\"/DUKE3D.EXE", "MZ");
+    r = startProgram(quoted + "/DUKE3D.EXE", "", quoted);
+    EXPECT_FALSE(r.started);
+    EXPECT_EQ(r.error, "DOSBox cannot use the folder " + quoted + ": its name holds a double quote.");
     qunsetenv("MORVANE_DOSBOX");
 }
 

@@ -1,1 +1,0 @@
-// Engine sources of this control are added beside this file.

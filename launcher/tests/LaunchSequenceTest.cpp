@@ -43,26 +43,20 @@ public:
 struct GameFolder {
     TestEnv env;
     QString game = env.folder("game");
-    QString log = env.file("dosbox.log");
+    RecordingDosbox dosbox{env};
+    QString log = dosbox.log;
 
     GameFolder()
     {
         env.write("game/DUKE3D.EXE", "stand-in");
         env.write("game/commit.exe", "stand-in");
         env.write("game/DUKE3D.CFG", "SocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
-        qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("dosbox.sh", log)));
-    }
-    ~GameFolder() { qunsetenv("MORVANE_DOSBOX"); }
-
-    // The arguments DOSBox got, once it has had them all.
-    QStringList dosboxArguments() const
-    {
-        return QString::fromLatin1(waitForFile(log)).split('\n', Qt::SkipEmptyParts);
     }
 
+    QStringList dosboxArguments() const { return dosbox.arguments(); }
     QStringList expectedArguments(const QString& command) const
     {
-        return {"-c", "mount c \"" + game + "\"", "-c", "c:", "-c", command, "-c", "exit", "-fullscreen"};
+        return RecordingDosbox::expected(game, command);
     }
 };
 

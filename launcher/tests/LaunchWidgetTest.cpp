@@ -18,7 +18,8 @@ namespace {
 struct LaunchRig {
     TestEnv env;
     QString game = env.folder("duke3d");
-    QString log = env.file("dosbox.log");
+    RecordingDosbox dosbox{env};
+    QString log = dosbox.log;
 
     LaunchRig()
     {
@@ -27,19 +28,10 @@ struct LaunchRig {
         env.write("duke3d/DUKE3D.CFG", "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
         platform::settings::SaveSetting("Prefs", "LastVersion", "Duke13d");
         platform::settings::SaveSetting("Paths", "Duke13dPath", game);
-        qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("dosbox.sh", log)));
-    }
-    ~LaunchRig() { qunsetenv("MORVANE_DOSBOX"); }
-
-    QStringList dosboxArguments() const
-    {
-        return QString::fromLatin1(waitForFile(log)).split('\n', Qt::SkipEmptyParts);
     }
 
-    QStringList started(const QString& command) const
-    {
-        return {"-c", "mount c \"" + game + "\"", "-c", "c:", "-c", command, "-c", "exit", "-fullscreen"};
-    }
+    QStringList dosboxArguments() const { return dosbox.arguments(); }
+    QStringList started(const QString& command) const { return RecordingDosbox::expected(game, command); }
 };
 
 void pick(ucComLn& control, const QString& name, int index)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ListCombo.h"
+#include "TestEnv.h"
 #include "ucComLn.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QStringList>
 #include <QTabBar>
 
@@ -58,3 +60,28 @@ inline void clickBox(ucComLn& control, const QString& name)
             tabs->setCurrentIndex(i);
     box->click();
 }
+
+// A recording script in place of DOSBox while it lives.
+struct RecordingDosbox {
+    explicit RecordingDosbox(const TestEnv& env) : log(env.file("dosbox.log"))
+    {
+        qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("dosbox.sh", log)));
+    }
+    ~RecordingDosbox() { qunsetenv("MORVANE_DOSBOX"); }
+    RecordingDosbox(const RecordingDosbox&) = delete;
+    RecordingDosbox& operator=(const RecordingDosbox&) = delete;
+
+    // The arguments DOSBox got, once it has had them all.
+    QStringList arguments() const
+    {
+        return QString::fromLatin1(waitForFile(log)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // What DOSBox gets for a game program started maximized from the folder.
+    static QStringList expected(const QString& folder, const QString& command)
+    {
+        return {"-c", "mount c \"" + folder + "\"", "-c", "c:", "-c", command, "-c", "exit", "-fullscreen"};
+    }
+
+    QString log;
+};

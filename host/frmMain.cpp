@@ -76,6 +76,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildToolBar();
     buildStatusBar();
+    // The host opens the store before the controls do: each control library
+    // has its own connection, and the first to open a damaged store sets it aside.
+    m_storeWarning = platform::settings::takeStartupWarning();
     loadControls();
     connectEvents();
     formLoad();
@@ -225,9 +228,8 @@ void frmMain::connectEvents()
 void frmMain::formLoad()
 {
     // Before the hourglass, so the message box shows the normal pointer.
-    const QString warning = platform::settings::takeStartupWarning();
-    if (!warning.isEmpty())
-        platform::MsgBox(warning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    if (!m_storeWarning.isEmpty())
+        platform::MsgBox(m_storeWarning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
     WaitCursor hourglass;
     modMainDuke::LoadRegEntries(*this);
     modMainDuke::SetupMenus(*this);

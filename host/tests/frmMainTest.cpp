@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -45,4 +46,19 @@ TEST(frmMain, LoadsTheFourControlsOrReportsAMissingOneByName)
         EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
     }
     qunsetenv("MORVANE_PROGRAM_DIR");
+}
+
+TEST(frmMain, DamagedStoreIsReportedOnceWithTheRealControls)
+{
+    TestEnv env;
+    const QByteArray junk(4096, 'j');
+    env.write("config/settings.db", junk);
+    ScriptedDialogs dialogs;
+    dialogs.answerMsg(platform::vbOK);
+    frmMain w;
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].contains("settings.db.damaged-"));
+    const QStringList aside = QDir(env.file("config")).entryList({"settings.db.damaged-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(env.read("config/" + aside[0]), junk);
 }

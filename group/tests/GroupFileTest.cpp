@@ -75,7 +75,7 @@ TEST(GroupWriter, WhatItWritesTheReaderReadsBack)
 {
     TestEnv env;
     ScriptedDialogs dialogs;
-    dialogs.answerMsg(platform::vbOK).answerMsg(platform::vbOK);
+    dialogs.answerMsg(platform::vbOK);
     const QByteArray big = filled(5000, 'x'), even = filled(4096, 'y');
     const QString target = env.file("TC.GRP");
     // An older, longer group of the same name is replaced by exactly the new one.

@@ -4,6 +4,7 @@
 #include "Shell.h"
 #include "TestEnv.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -27,6 +28,27 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecords)
     EXPECT_EQ(d.calls()[0].icon, vbQuestion);
     EXPECT_EQ(d.calls()[0].title, "Morvane");
     EXPECT_EQ(d.pending(), 0);
+}
+
+TEST(Dialogs, ScriptedBlocksAreStrict)
+{
+    {
+        ScriptedDialogs d;
+        d.answerSave("/a/new.grp");
+        // A save answer does not serve an open dialog, nor the other way round.
+        EXPECT_NONFATAL_FAILURE(Dialogs::instance()->openFile({"Open", "", 1, "/", "", false}),
+                                "unexpected open");
+        const FileDialogResult r = Dialogs::instance()->saveFile({"Save", "", 1, "/", "", false});
+        EXPECT_EQ(r.files, QStringList{"/a/new.grp"});
+    }
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs d;
+            d.answerMsg(vbOK);
+        },
+        "never asked for");
+    // Outside any block the test main's dialogs refuse every call.
+    EXPECT_NONFATAL_FAILURE(MsgBox("Stray", vbOKOnly, "Morvane"), "outside a scripted block");
 }
 
 TEST(Dialogs, FiltersMatchNamesWithoutADot)

@@ -33,6 +33,8 @@ ScriptedDialogs::ScriptedDialogs()
 
 ScriptedDialogs::~ScriptedDialogs()
 {
+    for (const Answer& a : m_answers)
+        ADD_FAILURE() << "scripted answer for a " << kindName(a.kind) << " was never asked for";
     Dialogs::install(m_previous);
 }
 
@@ -62,6 +64,15 @@ ScriptedDialogs& ScriptedDialogs::answerFiles(const QStringList& files, int filt
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerSave(const QString& file, int filterIndex)
+{
+    Answer ans(Kind::SaveFile);
+    if (!file.isEmpty()) ans.files = QStringList{file};
+    ans.filterIndex = filterIndex;
+    m_answers.append(ans);
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::answerFolder(const QString& folder)
 {
     Answer ans(Kind::ChooseFolder);
@@ -81,8 +92,7 @@ QStringList ScriptedDialogs::messages() const
 bool ScriptedDialogs::next(Kind kind, const Call& call, Answer* out)
 {
     m_calls.append(call);
-    const Kind want = kind == Kind::SaveFile ? Kind::OpenFile : kind;
-    if (m_answers.isEmpty() || m_answers.first().kind != want) {
+    if (m_answers.isEmpty() || m_answers.first().kind != kind) {
         ADD_FAILURE() << "unexpected " << kindName(kind) << ": \"" << call.text.toStdString()
                       << "\" (title \"" << call.title.toStdString() << "\")";
         return false;
@@ -125,7 +135,7 @@ FileDialogResult ScriptedDialogs::openFile(const FileDialogRequest& request)
 FileDialogResult ScriptedDialogs::saveFile(const FileDialogRequest& request)
 {
     Call c{Kind::SaveFile, request.title, request.title, vbOKOnly, vbNoIcon, request};
-    Answer a(Kind::OpenFile);
+    Answer a(Kind::SaveFile);
     FileDialogResult r;
     if (!next(Kind::SaveFile, c, &a) || a.files.isEmpty()) return r;
     r.ok = true;
@@ -140,4 +150,45 @@ QString ScriptedDialogs::chooseFolder(const QString& title, const QString& initi
     c.request.initialFolder = initialFolder;
     Answer a(Kind::ChooseFolder);
     return next(Kind::ChooseFolder, c, &a) ? a.text : QString();
+}
+
+namespace {
+
+void unscripted(const char* kind, const QString& text, const QString& title)
+{
+    ADD_FAILURE() << "dialog outside a scripted block: " << kind << " \"" << text.toStdString()
+                  << "\" (title \"" << title.toStdString() << "\")";
+}
+
+} // namespace
+
+MsgAnswer FailingDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIcon, const QString& title)
+{
+    unscripted("message box", text, title);
+    return buttons == vbOKOnly ? vbOK : vbCancel;
+}
+
+QString FailingDialogs::inputBox(const QString& prompt, const QString& title, const QString&, bool* ok)
+{
+    unscripted("input box", prompt, title);
+    if (ok) *ok = false;
+    return QString();
+}
+
+FileDialogResult FailingDialogs::openFile(const FileDialogRequest& request)
+{
+    unscripted("open file dialog", request.title, request.title);
+    return {};
+}
+
+FileDialogResult FailingDialogs::saveFile(const FileDialogRequest& request)
+{
+    unscripted("save file dialog", request.title, request.title);
+    return {};
+}
+
+QString FailingDialogs::chooseFolder(const QString& title, const QString&)
+{
+    unscripted("folder chooser", title, title);
+    return QString();
 }

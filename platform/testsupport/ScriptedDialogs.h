@@ -5,7 +5,9 @@
 #include <QList>
 
 // Dialogs answered in advance. Every call is recorded; a dialog that no
-// answer was scripted for fails the test. Installs itself while alive.
+// answer was scripted for fails the test, and so does an answer still unused
+// when the block ends. Installs itself while alive; outside such a block the
+// test main's dialogs fail every call.
 class ScriptedDialogs : public platform::Dialogs
 {
 public:
@@ -26,12 +28,17 @@ public:
     // Script the next answers, in order.
     ScriptedDialogs& answerMsg(platform::MsgAnswer a);
     ScriptedDialogs& answerInput(const QString& text, bool ok = true);
-    ScriptedDialogs& answerFiles(const QStringList& files, int filterIndex = 1); // empty: cancelled
-    ScriptedDialogs& answerFolder(const QString& folder);                        // empty: cancelled
+    ScriptedDialogs& answerFiles(const QStringList& files,
+                                 int filterIndex = 1);                     // open dialog; empty: cancelled
+    ScriptedDialogs& answerSave(const QString& file, int filterIndex = 1); // save dialog; empty: cancelled
+    ScriptedDialogs& answerFolder(const QString& folder);                  // empty: cancelled
 
     const QList<Call>& calls() const { return m_calls; }
     QStringList messages() const; // texts of the message boxes, in order
     int pending() const { return int(m_answers.size()); }
+    // Drops the answers not used yet, for a test that scripts more than the
+    // code may ask on purpose.
+    void discardPending() { m_answers.clear(); }
     void clear() { m_calls.clear(); }
 
     platform::MsgAnswer msgBox(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon,
@@ -57,4 +64,17 @@ private:
     QList<Call> m_calls;
     QList<Answer> m_answers;
     platform::Dialogs* m_previous = nullptr;
+};
+
+// Installed by the test main: any dialog outside a scripted block fails.
+class FailingDialogs : public platform::Dialogs
+{
+public:
+    platform::MsgAnswer msgBox(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon,
+                               const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                     bool* ok) override;
+    platform::FileDialogResult openFile(const platform::FileDialogRequest& request) override;
+    platform::FileDialogResult saveFile(const platform::FileDialogRequest& request) override;
+    QString chooseFolder(const QString& title, const QString& initialFolder) override;
 };

@@ -1,3 +1,5 @@
+#include "ScriptedDialogs.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,5 +18,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    FailingDialogs failing;
+    platform::Dialogs::install(&failing);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "frmOptimize.h"
 
+#include "ButtonRow.h"
 #include "FormPlacement.h"
 #include "ListCombo.h"
 #include "Settings.h"
@@ -95,10 +96,9 @@ frmOptimize::frmOptimize(QWidget* parent)
     Frame1->setObjectName("Frame1");
     Frame1->setFrameShape(QFrame::HLine);
     Frame1->setFrameShadow(QFrame::Sunken);
-    cmdOk = new QPushButton("&OK", this);
-    cmdOk->setObjectName("cmdOk");
-    cmdCancel = new QPushButton("&Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
+    const ButtonRow buttons = makeButtonRow(this, {{"&OK", "cmdOk"}, {"&Cancel", "cmdCancel"}});
+    cmdOk = buttons.buttons[0];
+    cmdCancel = buttons.buttons[1];
 
     auto* sizeRow = new QHBoxLayout;
     sizeRow->addWidget(optSize);
@@ -111,10 +111,6 @@ frmOptimize::frmOptimize(QWidget* parent)
         row->addWidget(w, 1);
         return row;
     };
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraInfo);
     layout->addLayout(sizeRow);
@@ -122,7 +118,7 @@ frmOptimize::frmOptimize(QWidget* parent)
     layout->addWidget(optEntire);
     layout->addLayout(indented(lblEntire));
     layout->addWidget(Frame1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     setTabOrder(optSize, cboSize);
     setTabOrder(cboSize, optEntire);

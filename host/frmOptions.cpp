@@ -1,5 +1,6 @@
 #include "frmOptions.h"
 
+#include "ButtonRow.h"
 #include "Dialogs.h"
 #include "Files.h"
 #include "FormPlacement.h"
@@ -129,22 +130,16 @@ frmOptions::frmOptions(QObject* launcher, QWidget* parent) : QDialog(parent), m_
     }
     grid->setColumnStretch(1, 1);
 
-    cmdOptOk = new QPushButton("OK", this);
-    cmdOptOk->setObjectName("cmdOptOk");
-    cmdOptCancel = new QPushButton("Cancel", this);
-    cmdOptCancel->setObjectName("cmdOptCancel");
-    for (QPushButton* b : {cmdOptOk, cmdOptCancel})
-        b->setFixedSize(twipsToPx(975), twipsToPx(375));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOptOk);
-    buttons->addWidget(cmdOptCancel);
+    const ButtonRow buttons =
+        makeButtonRow(this, {{"OK", "cmdOptOk"}, {"Cancel", "cmdOptCancel"}}, {975, 375});
+    cmdOptOk = buttons.buttons[0];
+    cmdOptCancel = buttons.buttons[1];
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(twipsToPx(120), twipsToPx(120), twipsToPx(120), twipsToPx(120));
     layout->addWidget(fraNote);
     layout->addWidget(fraOpt);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     fixFormSize(this, 5505, 4875);
 

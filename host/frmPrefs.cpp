@@ -1,5 +1,6 @@
 #include "frmPrefs.h"
 
+#include "ButtonRow.h"
 #include "FormPlacement.h"
 #include "ListCombo.h"
 #include "Settings.h"
@@ -82,16 +83,9 @@ frmPrefs::frmPrefs(QObject* launcher, QWidget* parent) : QDialog(parent), m_laun
                    "Close DOS window after exiting Duke3d normally", &chkHideDosWin, "chkHideDosWin",
                    "Hide DOS window after exiting Duke3d with ALT+TAB");
 
-    cmdOk = new QPushButton("OK", this);
-    cmdOk->setObjectName("cmdOk");
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    for (QPushButton* b : {cmdOk, cmdCancel})
-        b->setFixedSize(twipsToPx(975), twipsToPx(375));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
+    const ButtonRow buttons = makeButtonRow(this, {{"OK", "cmdOk"}, {"Cancel", "cmdCancel"}}, {975, 375});
+    cmdOk = buttons.buttons[0];
+    cmdCancel = buttons.buttons[1];
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(twipsToPx(120), twipsToPx(120), twipsToPx(120), twipsToPx(120));
@@ -99,7 +93,7 @@ frmPrefs::frmPrefs(QObject* launcher, QWidget* parent) : QDialog(parent), m_laun
     layout->addWidget(fraPDuke);
     layout->addWidget(frmStealth);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
 
     fixFormSize(this, 5130, 4320);
 

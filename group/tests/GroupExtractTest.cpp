@@ -240,6 +240,7 @@ TEST_F(Extract, AnExistingFileOfOtherCaseIsWrittenOverUnderItsOwnName)
 
 TEST_F(Extract, AReadOnlyFileIsWrittenOverOnlyAfterYes)
 {
+    if (!asUnprivilegedUser()) return;
     const QString group = env.write("T.GRP", groupOf({{"RO.TXT", "new"}, {"NEXT.TXT", "next"}}));
     const QString out = env.folder("out");
     const QString ro = env.write("out/RO.TXT", "old");

@@ -210,6 +210,7 @@ TEST(ConfigWriters, Duke3dConfigRewrite)
 
 TEST(ConfigWriters, Duke3dConfigFile)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString game = env.folder("game");
 
@@ -243,6 +244,7 @@ TEST(ConfigWriters, Duke3dConfigFile)
 
 TEST(ConfigWriters, CommitDatFile)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString game = env.folder("game");
 

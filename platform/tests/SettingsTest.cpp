@@ -1,4 +1,5 @@
 #include "Settings.h"
+#include "ScriptedDialogs.h"
 #include "TestEnv.h"
 
 #include <QCoreApplication>
@@ -120,4 +121,39 @@ TEST(Settings, DamagedStoreIsKeptAsideAndDefaultsServe)
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(readAll(storeFolder() + "/" + aside[0]), junk);
     EXPECT_TRUE(warning.contains(aside[0]));
+}
+
+TEST(Settings, AStoreThatCannotBeWrittenIsReportedOnceAndServesTheRun)
+{
+    if (!asUnprivilegedUser()) return;
+    TestEnv env;
+    SaveSetting("Prefs", "DukeWin", "1");
+    closeStore();
+    const QByteArray before = readAll(storePath());
+    QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbOK);
+        EXPECT_EQ(GetSetting("prefs", "dukewin"), "1");
+        EXPECT_TRUE(takeStartupWarning().isEmpty());
+        SaveSetting("Prefs", "DukeWin", "2");
+        SaveSetting("Prefs", "HideDosWin", "Yes");
+        EXPECT_TRUE(ReplaceSections({{"MenuName", {{"OneName", "One"}}}}));
+        DeleteSetting("Prefs", "HideDosWin");
+        SaveSetting("Prefs", "LastVersion", "Duke15");
+        ASSERT_EQ(dialogs.calls().size(), 1);
+        EXPECT_EQ(dialogs.messages()[0], "The settings store " + storePath() +
+                                             " could not be written. Changes made now are kept for this "
+                                             "run only.");
+        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_EQ(GetAllSettings("Prefs"), Entries({{"DukeWin", "2"}, {"LastVersion", "Duke15"}}));
+        EXPECT_EQ(GetAllSettings("MenuName"), Entries({{"OneName", "One"}}));
+    }
+
+    // The file is as it was, and the next run reads it again.
+    closeStore();
+    EXPECT_EQ(readAll(storePath()), before);
+    EXPECT_EQ(GetAllSettings("Prefs"), Entries({{"DukeWin", "1"}}));
 }

@@ -58,7 +58,7 @@ TEST(LaunchThroughTheControl, SinglePlayerStartsTheGameWithTheComposedSwitches)
     clickBox(control, "chkRespawn(1)");
     pressLaunch(control);
 
-    EXPECT_EQ(rig.dosboxArguments(), rig.started("duke3d.exe /v2 /l3 /s2 /t1"));
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("DUKE3D.EXE /v2 /l3 /s2 /t1"));
     EXPECT_EQ(launched.count(), 1);
 }
 
@@ -73,7 +73,7 @@ TEST(LaunchThroughTheControl, UserMapIsCopiedAndNamed)
     child<QToolButton>(control, "cmdMap")->click();
     pressLaunch(control);
 
-    EXPECT_EQ(rig.dosboxArguments(), rig.started("duke3d.exe -map MV98.map"));
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("DUKE3D.EXE -map MV98.map"));
     EXPECT_EQ(rig.env.read("duke3d/MV98.map"), "user map");
     EXPECT_EQ(launched.count(), 1);
 }
@@ -89,7 +89,7 @@ TEST(LaunchThroughTheControl, NetworkGameRewritesTheFilesAndStartsTheDriver)
     pick(control, "cboGameType", 0); // "DukeMatch, no spawn"
     pressLaunch(control);
 
-    EXPECT_EQ(rig.dosboxArguments(), rig.started("commit.exe -name DUKE /i0 /c1 /m -net"));
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("COMMIT.EXE -name DUKE /i0 /c1 /m -net"));
     EXPECT_EQ(launched.count(), 1);
     // The game type checked "No Monsters", whose handler took the Monsters respawn away.
     EXPECT_TRUE(checked(control, "chkNoMons"));

@@ -393,15 +393,15 @@ void frmMain::startGameTool(const QString& fileName)
     const QString folder = modMainDuke::gstrDukeVersion == "Duke13d" ? modMainDuke::gstrDuke13dPath
                                                                      : modMainDuke::gstrDuke15Path;
     const QString path = folder + modMainDuke::PathSeparator(folder) + fileName;
-    bool started = false;
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        // Named as the file on disk is, whatever case the menu uses.
-        started = platform::process::startProgram(platform::files::resolvePath(path), QString(), folder,
-                                                  platform::process::WindowStyle::Normal)
-                      .started;
-    }
-    if (!started)
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || !platform::files::FileExists(path)) {
         platform::MsgBox(path + " not found.", platform::vbOKOnly | platform::vbExclamation, "Morvane");
+        return;
+    }
+    // Named as the file on disk is, whatever case the menu uses.
+    const platform::process::StartResult started = platform::process::startProgram(
+        platform::files::resolvePath(path), QString(), folder, platform::process::WindowStyle::Normal);
+    if (!started.started)
+        platform::MsgBox(started.error, platform::vbOKOnly | platform::vbExclamation, "Morvane");
 }
 
 void frmMain::mnuFileOpenSetup_Click()

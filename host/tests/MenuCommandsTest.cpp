@@ -85,6 +85,35 @@ TEST_F(HostTest, GameToolStartsInTheGameFolderThroughDosbox)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
+// A tool that is there but does not start gives the reason, not "not found".
+TEST_F(HostTest, GameToolThatCannotStartSaysWhy)
+{
+    const QString game = env.folder("Duke 3D"), quoted = env.folder("say \"cheese\"");
+    env.write("Duke 3D/BUILD.EXE", "MZ");
+    env.write("say \"cheese\"/build.exe", "MZ");
+    const QString noDosbox = env.file("gone/dosbox");
+    const QString recorder = dosboxRecorder(env, env.file("dosbox.log"));
+    const struct {
+        QString folder, dosbox, expected;
+    } cases[] = {
+        {game, noDosbox, noDosbox + " could not be started."},
+        {quoted, recorder, "DOSBox cannot use the folder " + quoted + ": its name holds a double quote."},
+    };
+    SaveSetting("Prefs", "LastVersion", "Duke13d");
+    for (const auto& c : cases) {
+        SaveSetting("Paths", "Duke13dPath", c.folder);
+        qputenv("MORVANE_DOSBOX", QFile::encodeName(c.dosbox));
+        frmMain w;
+        dialogs.clear();
+        dialogs.answerMsg(platform::vbOK);
+        w.mnuFileOpenBuild->trigger();
+        EXPECT_EQ(dialogs.messages(), QStringList{c.expected});
+        EXPECT_EQ(dialogs.calls().value(0).icon, platform::vbExclamation);
+    }
+    qunsetenv("MORVANE_DOSBOX");
+    EXPECT_FALSE(QFile::exists(env.file("dosbox.log")));
+}
+
 TEST_F(HostTest, MissingGameToolIsReportedWithItsFullPath)
 {
     const QString duke13 = env.folder("duke13"), duke15 = env.folder("duke15") + "/";

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -66,6 +68,23 @@ TEST_F(HostTest, MenuBarCaptions)
     for (const char* name :
          {"munUserDef", "mnuUserDef", "mnuUserDefSpace0", "mnuViewPrefs", "mnuViewOptions"})
         EXPECT_NE(w.findChild<QObject*>(name), nullptr) << name;
+}
+
+TEST_F(HostTest, AnAccessKeySharedWithADisabledItemRunsTheEnabledOne)
+{
+    frmMain w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_FALSE(w.mnuFileOpenEditart->isEnabled());
+    QSignalSpy exits(w.mnuFileExit, &QAction::triggered);
+
+    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), w.mnuFile);
+    QTest::keyClick(w.mnuFile, Qt::Key_B); // a disabled item alone with its key runs nothing
+    EXPECT_EQ(exits.count(), 0);
+    QTest::keyClick(w.mnuFile, Qt::Key_E);
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(HostTest, GameToolStartsInTheGameFolderThroughDosbox)

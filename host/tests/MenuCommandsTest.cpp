@@ -245,6 +245,20 @@ TEST_F(HostTest, AboutBox)
     EXPECT_EQ(about.cmdOk->text(), "&OK");
     EXPECT_EQ(about.size(), QSize(296, 273));
 
+    // Every text fits its label, and the labels stay inside the box and apart.
+    const QList<QLabel*> labels = about.findChildren<QLabel*>();
+    for (QLabel* l : labels) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        if (l->wordWrap())
+            EXPECT_LE(l->heightForWidth(l->width()), l->height());
+        else
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+        EXPECT_TRUE(about.rect().contains(l->geometry()));
+        for (QLabel* other : labels)
+            EXPECT_TRUE(l == other || !l->geometry().intersects(other->geometry()))
+                << other->objectName().toStdString();
+    }
+
     // The menu shows it modally; OK closes it.
     frmMain w;
     bool shown = false;

@@ -1,5 +1,7 @@
 #include "Files.h"
 
+#include "PathParts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,18 +22,8 @@ void setError(QString* error, const QString& text)
     if (error) *error = text;
 }
 
-QString folderOf(const QString& path)
-{
-    const int cut = path.lastIndexOf('/');
-    if (cut < 0) return QStringLiteral(".");
-    if (cut == 0) return QStringLiteral("/");
-    return path.left(cut);
-}
-
-QString nameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
+using parts::folderOf;
+using parts::nameOf;
 
 } // namespace
 

@@ -1,8 +1,17 @@
 #include "ColorizeKeywords.h"
 
+#include "EditorTestUtil.h"
+
 #include <gtest/gtest.h>
 
 using namespace colorize;
+
+namespace colorize {
+void PrintTo(const ColourRun& r, std::ostream* os)
+{
+    *os << '{' << r.position << ", " << r.length << ", " << int(r.colour) << '}';
+}
+} // namespace colorize
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include "ConSearch.h"
 #include "ItemLists.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace definevalue;

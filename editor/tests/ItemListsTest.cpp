@@ -1,6 +1,8 @@
 #include "ItemLists.h"
 #include "ConSearch.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace itemlists;

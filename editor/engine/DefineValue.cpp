@@ -10,9 +10,12 @@ namespace {
 const QString WordEnds = QStringLiteral(" \t") + consearch::LineBreaks.toString();
 const QString ValueStops = QStringLiteral("/") + consearch::LineBreaks.toString();
 
+// The line's first word is "define" and no "/" stands before the hit, which
+// would make it part of a comment.
 bool onDefineLine(const QString& text, int at)
 {
     const int lineStart = consearch::backTo(text, at, consearch::LineBreaks);
+    if (QStringView(text).mid(lineStart, at - lineStart).contains(u'/')) return false;
     int wordStart = lineStart;
     while (wordStart < text.size() && Blanks.contains(text[wordStart]))
         ++wordStart;

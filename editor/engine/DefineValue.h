@@ -33,8 +33,9 @@ struct Edit {
 inline constexpr QStringView Blanks = u" \t";
 
 // The value of name's define: the first hit (consearch options) on a line
-// whose first word is "define", and there the last word before a "/" or the
-// line end, provided it begins after the hit. Invalid when there is none.
+// whose first word is "define" and before any "/" of that line, and there the
+// last word before a "/" or the line end, provided it begins after the hit.
+// Invalid when there is none.
 Span ShowDefineValue(const QString& text, const QString& name, int options);
 
 // Writes value over the selection and selects the last word written.

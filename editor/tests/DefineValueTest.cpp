@@ -76,6 +76,8 @@ TEST(DefineValue, LooksUpAndWritesTheValueOfADefine)
         {"gamestartup A\n MAXPLAYERHEALTH 5\n// MAXPLAYERHEALTH 99\ndefine MAXPLAYERHEALTH 100",
          "MAXPLAYERHEALTH", Whole, "100", "3", nullptr,
          "gamestartup A\n MAXPLAYERHEALTH 5\n// MAXPLAYERHEALTH 99\ndefine MAXPLAYERHEALTH 3"},
+        {"define X 5 // MAXPLAYERHEALTH 7\ndefine MAXPLAYERHEALTH 100", "MAXPLAYERHEALTH", Whole, "100", "3",
+         nullptr, "define X 5 // MAXPLAYERHEALTH 7\ndefine MAXPLAYERHEALTH 3"},
         // A define without a value has none: nothing is selected or written.
         {"define MAXPLAYERHEALTH", "MAXPLAYERHEALTH", Whole, "<none>", "5", nullptr,
          "define MAXPLAYERHEALTH"},

@@ -105,7 +105,7 @@ TEST(LaunchSequence, NetworkGameWritesBothFilesAndStartsTheDriver)
                                         "startGameTimer"}));
     EXPECT_TRUE(p.chkNoMons);
     EXPECT_EQ(g.dosboxArguments(), g.expectedArguments("commit.exe -name ANN LEE /i1 /c1 /m -net"));
-    EXPECT_EQ(g.env.read("game/duke3d.cfg"), "SocketNumber = ~\r\nNumberPlayers = 4\r\n");
+    EXPECT_EQ(g.env.read("game/DUKE3D.CFG"), "SocketNumber = ~\r\nNumberPlayers = 4\r\n");
     EXPECT_TRUE(g.env.read("game/Commit.dat").contains("\r\nNUMPLAYERS = 4\r\n"));
 }
 
@@ -118,7 +118,7 @@ TEST(LaunchSequence, FakePlayersStartTheGameAndWriteOnlyTheConfig)
     LaunchSequence(p, {g.game, "0", 0}, hooks).RunDuke();
 
     EXPECT_EQ(g.dosboxArguments(), g.expectedArguments("duke3d.exe -name ANN LEE /i1 /c1 /m /q4"));
-    EXPECT_EQ(g.env.read("game/duke3d.cfg"), "SocketNumber = ~\r\nNumberPlayers = 4\r\n");
+    EXPECT_EQ(g.env.read("game/DUKE3D.CFG"), "SocketNumber = ~\r\nNumberPlayers = 4\r\n");
     EXPECT_FALSE(QFile::exists(g.game + "/Commit.dat"));
 }
 

@@ -94,7 +94,7 @@ TEST(LaunchThroughTheControl, NetworkGameRewritesTheFilesAndStartsTheDriver)
     // The game type checked "No Monsters", whose handler took the Monsters respawn away.
     EXPECT_TRUE(checked(control, "chkNoMons"));
     EXPECT_FALSE(checked(control, "chkRespawn(0)"));
-    EXPECT_EQ(rig.env.read("duke3d/duke3d.cfg"), "[Comm Setup]\r\nSocketNumber = ~\r\nNumberPlayers = 6\r\n");
+    EXPECT_EQ(rig.env.read("duke3d/DUKE3D.CFG"), "[Comm Setup]\r\nSocketNumber = ~\r\nNumberPlayers = 6\r\n");
     const QByteArray commit = rig.env.read("duke3d/Commit.dat");
     EXPECT_TRUE(commit.contains("\r\nCOMMTYPE = 3\r\nNUMPLAYERS = 6\r\n"));
     EXPECT_TRUE(commit.contains("\r\nSOCKETNUMBER = ~\r\n"));

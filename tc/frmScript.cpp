@@ -109,13 +109,9 @@ void refuse(const QString& name)
 
 } // namespace
 
-frmScript::frmScript(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmScript::frmScript(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("frmScript");
-    setWindowTitle("Morvane TC Script");
-    useFormFont(this);
+    initFixedDialog(this, "frmScript", "Morvane TC Script");
 
     lblVersComp = caption("Duke Nukem 3D Version Compatibilty:", "lblVersComp", this);
     cboVersComp = new ListCombo(this);

@@ -2,7 +2,6 @@
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
-#include "ucModule.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -360,11 +359,11 @@ TEST(LauncherPanels, MapDialogStartsInTheMapFolderAndKeepsThePath)
     EXPECT_EQ(dialogs.calls()[0].request.filter, "MAP Files (*.map)|*.map");
     EXPECT_EQ(dialogs.calls()[0].request.initialFolder, "/maps");
     EXPECT_EQ(child<QLabel>(control, "lblMap")->text(), "Castle.MAP");
-    EXPECT_EQ(ucModule::UserMapPath, "/maps/sub/Castle.MAP");
+    EXPECT_EQ(control.module().UserMapPath, "/maps/sub/Castle.MAP");
 
     run(control, dialogs, "map cancel");
     EXPECT_EQ(child<QLabel>(control, "lblMap")->text(), "Castle.MAP");
     run(control, dialogs, "pick cboEpisode 1");
     EXPECT_EQ(child<QLabel>(control, "lblMap")->text(), "");
-    EXPECT_EQ(ucModule::UserMapPath, "/maps/sub/Castle.MAP");
+    EXPECT_EQ(control.module().UserMapPath, "/maps/sub/Castle.MAP");
 }

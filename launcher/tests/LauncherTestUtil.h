@@ -85,3 +85,24 @@ struct RecordingDosbox {
 
     QString log;
 };
+
+// A game folder with stand-ins for the game's programs and its DUKE3D.CFG,
+// and a recording DOSBox.
+struct StandInGame {
+    StandInGame(const QString& folderName, const QString& commitName, const QByteArray& config)
+        : game(env.folder(folderName))
+    {
+        env.write(folderName + "/DUKE3D.EXE", "stand-in");
+        env.write(folderName + "/" + commitName, "stand-in");
+        env.write(folderName + "/DUKE3D.CFG", config);
+    }
+
+    QStringList dosboxArguments() const { return dosbox.arguments(); }
+    // What DOSBox gets for a program started from the game folder.
+    QStringList started(const QString& command) const { return RecordingDosbox::expected(game, command); }
+
+    TestEnv env;
+    QString game;
+    RecordingDosbox dosbox{env};
+    QString log = dosbox.log;
+};

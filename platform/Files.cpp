@@ -1,5 +1,7 @@
 #include "Files.h"
 
+#include "PathParts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,18 +22,8 @@ void setError(QString* error, const QString& text)
     if (error) *error = text;
 }
 
-QString folderOf(const QString& path)
-{
-    const int cut = path.lastIndexOf('/');
-    if (cut < 0) return QStringLiteral(".");
-    if (cut == 0) return QStringLiteral("/");
-    return path.left(cut);
-}
-
-QString nameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
+using parts::folderOf;
+using parts::nameOf;
 
 } // namespace
 
@@ -150,6 +142,40 @@ bool copyFile(const QString& sourcePath, const QString& targetPath, QString* err
     }
     if (copied != expected || !out.commit()) {
         setError(error, QString("There was a problem copying %1 to %2.").arg(source, target));
+        return false;
+    }
+    return true;
+}
+
+bool copyToNewFile(const QString& sourcePath, const QString& targetPath, QString* error,
+                   const std::function<void(qint64)>& afterPiece)
+{
+    const QString source = resolvePath(sourcePath);
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {
+        setError(error, source + " not found.");
+        return false;
+    }
+    // NewOnly opens with O_EXCL: an existing entry, a link included, is never opened.
+    QFile out(targetPath);
+    if (!findEntry(folderOf(targetPath), nameOf(targetPath)).isEmpty() || !out.open(QIODevice::NewOnly)) {
+        setError(error, targetPath + " already exists.");
+        return false;
+    }
+    constexpr qint64 pieceSize = 1 << 20;
+    QByteArray buffer(pieceSize, Qt::Uninitialized);
+    const qint64 expected = in.size();
+    qint64 copied = 0;
+    while (copied < expected) {
+        const qint64 got = in.read(buffer.data(), qMin(pieceSize, expected - copied));
+        if (got <= 0 || out.write(buffer.constData(), got) != got) break;
+        copied += got;
+        if (afterPiece) afterPiece(copied);
+    }
+    if (copied != expected || !out.flush()) {
+        out.close();
+        out.remove();
+        setError(error, QString("There was a problem copying %1 to %2.").arg(source, targetPath));
         return false;
     }
     return true;

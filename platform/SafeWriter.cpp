@@ -1,5 +1,7 @@
 #include "SafeWriter.h"
 
+#include "PathParts.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -13,18 +15,8 @@
 namespace platform::files {
 namespace {
 
-QString folderOf(const QString& path)
-{
-    const int cut = path.lastIndexOf('/');
-    if (cut < 0) return QStringLiteral(".");
-    if (cut == 0) return QStringLiteral("/");
-    return path.left(cut);
-}
-
-QString nameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
+using parts::folderOf;
+using parts::nameOf;
 
 // The file a chain of links ends at (the path itself when it is no link).
 QString linkTarget(const QString& path)

@@ -5,11 +5,12 @@
 #include "ListCombo.h"
 #include "Shell.h"
 #include "TCIcons.h"
+#include "TcScriptCommands.h"
+#include "TcsFile.h"
 #include "Twips.h"
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -53,13 +54,6 @@ QPushButton* smallButton(QWidget* parent, const char* name, const char* text)
     QPushButton* button = named(new QPushButton(QString::fromLatin1(text), parent), name);
     button->setFixedSize(twipsToPx(252) + 6, twipsToPx(252) + 4);
     return button;
-}
-
-// A dialog with nothing remembered starts at the root of the drive that
-// holds the program; a single-rooted file system has one root.
-QString programDriveRoot()
-{
-    return QDir::rootPath();
 }
 
 } // namespace
@@ -285,7 +279,7 @@ void ucTC::Initialize()
 {
     LoadTCList();
     LoadCleanupOption();
-    cboVersComp->AddItems(TCStore::kVersionTags);
+    cboVersComp->AddItems(TcsFile::versionTags());
 }
 
 void ucTC::tbToolbar_ButtonClick(const QString& key)
@@ -401,7 +395,7 @@ void ucTC::cboTClist_Click()
         SetBrowseMode();
         return;
     }
-    selectVersion(definition->versionComp);
+    selectVersion(definition->versionTag);
     txtTCName->setText(definition->name);
     lblGroupFile->setText(definition->groupFile);
     lblGameCon->setText(definition->gameCon);
@@ -420,11 +414,11 @@ void ucTC::selectVersion(const QString& tag)
         }
 }
 
-TCStore::TCDefinition ucTC::shownDefinition() const
+TcDefinitionFields ucTC::shownDefinition() const
 {
-    TCStore::TCDefinition d;
+    TcDefinitionFields d;
     d.name = txtTCName->text();
-    d.versionComp = cboVersComp->Text();
+    d.versionTag = cboVersComp->Text();
     d.groupFile = lblGroupFile->text();
     d.gameCon = lblGameCon->text();
     d.textFile = lblTextFile->text();
@@ -471,12 +465,8 @@ bool ucTC::ShowOpenDialog(const QString& filter, QString* chosen)
     platform::FileDialogRequest request;
     request.filter = filter;
     request.filterIndex = 1;
-    if (m_dialogFileName.isEmpty()) {
-        request.initialFolder = programDriveRoot();
-    } else {
-        const QString title = QFileInfo(m_dialogFileName).fileName();
-        request.initialFolder = m_dialogFileName.left(m_dialogFileName.size() - title.size());
-    }
+    request.initialFolder =
+        m_dialogFileName.isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(m_dialogFileName);
     m_dialogFileName.clear();
     const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
     if (!result.ok || result.files.isEmpty()) return false;
@@ -548,8 +538,30 @@ void ucTC::LoadCleanupOption()
     }
 }
 
-void ucTC::LoadScript() {}
+void ucTC::LoadScript()
+{
+    if (const auto definition = TcScriptCommands::LoadScript(&m_dialogFileName))
+        DefineTCFromScript(*definition);
+}
 
-void ucTC::CreateScript() {}
+// The script's definition as a new, unsaved one; Save checks it as any new one.
+void ucTC::DefineTCFromScript(const TcDefinitionFields& definition)
+{
+    SetNewMode();
+    selectVersion(definition.versionTag);
+    txtTCName->setText(definition.name);
+    lblGroupFile->setText(definition.groupFile);
+    lblGameCon->setText(definition.gameCon);
+    lblTextFile->setText(definition.textFile);
+    lstOtherFiles->addItems(definition.otherFiles);
+}
 
-void ucTC::ViewScript() {}
+void ucTC::CreateScript()
+{
+    TcScriptCommands::CreateScript(shownDefinition(), this);
+}
+
+void ucTC::ViewScript()
+{
+    TcScriptCommands::ViewScript(lblGroupFile->text(), this);
+}

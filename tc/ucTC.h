@@ -54,7 +54,7 @@ private:
     void cboTClist_Click();
     void SaveTCDefinition();
     void DeleteTCDefinition();
-    TCStore::TCDefinition shownDefinition() const;
+    TcDefinitionFields shownDefinition() const;
     QStringList listedNames() const;
     void selectVersion(const QString& tag);
 
@@ -69,13 +69,12 @@ private:
 
     void LoadCleanupOption();
 
-private slots:
-    // The script commands; the TC script work fills them in.
+    // The script commands.
     void LoadScript();
+    void DefineTCFromScript(const TcDefinitionFields& definition);
     void CreateScript();
     void ViewScript();
 
-private:
     QToolBar* tbToolbar = nullptr;
     QHash<QString, QAction*> m_buttons;
     QTabBar* tbsTabStrip = nullptr;

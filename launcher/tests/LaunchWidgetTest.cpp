@@ -15,23 +15,14 @@ namespace {
 
 // A 1.3D game folder with stand-ins for the game's programs, a recording
 // DOSBox, and the control on top.
-struct LaunchRig {
-    TestEnv env;
-    QString game = env.folder("duke3d");
-    RecordingDosbox dosbox{env};
-    QString log = dosbox.log;
-
+struct LaunchRig : StandInGame {
     LaunchRig()
+        : StandInGame("duke3d", "COMMIT.EXE",
+                      "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n")
     {
-        env.write("duke3d/DUKE3D.EXE", "stand-in");
-        env.write("duke3d/COMMIT.EXE", "stand-in");
-        env.write("duke3d/DUKE3D.CFG", "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
         platform::settings::SaveSetting("Prefs", "LastVersion", "Duke13d");
         platform::settings::SaveSetting("Paths", "Duke13dPath", game);
     }
-
-    QStringList dosboxArguments() const { return dosbox.arguments(); }
-    QStringList started(const QString& command) const { return RecordingDosbox::expected(game, command); }
 };
 
 void pick(ucComLn& control, const QString& name, int index)

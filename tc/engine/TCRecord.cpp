@@ -1,23 +1,12 @@
 #include "TCRecord.h"
 
+#include "TCFields.h"
+
 namespace TCRecord {
 namespace {
 
 constexpr Field kNamedFields[] = {Field::VersionComp, Field::Name, Field::GroupFile, Field::GameCon,
                                   Field::TextFile};
-
-bool startsWithName(const QString& key, const QString& tcName)
-{
-    return key.size() >= tcName.size() && key.left(tcName.size()).toUpper() == tcName.toUpper();
-}
-
-bool allDigits(QStringView text)
-{
-    if (text.isEmpty()) return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
 
 } // namespace
 
@@ -49,14 +38,10 @@ QString keyFor(const QString& tcName, Field field, int number)
 
 std::optional<Match> match(const QString& key, const QString& tcName)
 {
-    if (!startsWithName(key, tcName)) return std::nullopt;
-    const QString rest = key.mid(tcName.size()).toUpper();
     for (Field field : kNamedFields)
-        if (rest == suffix(field).toUpper()) return Match{field, 0};
-
-    const QString other = suffix(Field::OtherFile).toUpper();
-    if (rest.startsWith(other) && allDigits(QStringView(rest).mid(other.size())))
-        return Match{Field::OtherFile, rest.mid(other.size()).toInt()};
+        if (platform::tcfields::isField(key, tcName, suffix(field))) return Match{field, 0};
+    if (platform::tcfields::isOtherFile(key, tcName))
+        return Match{Field::OtherFile, key.mid(tcName.size() + suffix(Field::OtherFile).size()).toInt()};
     return std::nullopt;
 }
 

@@ -6,8 +6,8 @@
 
 // The record of one TC definition in the DefinedTCs section: one value per
 // field, named by the TC name exactly as typed followed by the field's
-// suffix. Names compare without regard to case. Kept free of the TC
-// control's other code so that every reader of the section can share it.
+// suffix. Names compare without regard to case; the match itself is the
+// platform's, which the launcher reads the section with.
 namespace TCRecord {
 
 inline const QString kSection = QStringLiteral("DefinedTCs");

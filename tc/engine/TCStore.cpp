@@ -60,9 +60,9 @@ std::optional<QStringList> ListTCNames()
     return names;
 }
 
-std::optional<TCDefinition> LoadTCDefinition(const QString& name)
+std::optional<TcDefinitionFields> LoadTCDefinition(const QString& name)
 {
-    TCDefinition definition;
+    TcDefinitionFields definition;
     bool found = false;
     for (const auto& [key, value] : platform::settings::GetAllSettings(TCRecord::kSection)) {
         const auto m = TCRecord::match(key, name);
@@ -70,7 +70,7 @@ std::optional<TCDefinition> LoadTCDefinition(const QString& name)
         found = true;
         switch (m->field) {
         case Field::VersionComp:
-            definition.versionComp = value;
+            definition.versionTag = value;
             break;
         case Field::Name:
             definition.name = value;
@@ -93,7 +93,7 @@ std::optional<TCDefinition> LoadTCDefinition(const QString& name)
     return definition;
 }
 
-bool CheckTCDefinition(const TCDefinition& definition, bool isNew, const QStringList& listed)
+bool CheckTCDefinition(const TcDefinitionFields& definition, bool isNew, const QStringList& listed)
 {
     if (!isNew) return false;
     // An empty name would read as "no TC" in the launcher.
@@ -102,13 +102,13 @@ bool CheckTCDefinition(const TCDefinition& definition, bool isNew, const QString
     for (const QString& entry : listed)
         if (entry.toUpper() == upper)
             return refuse(QStringLiteral("TC and Custom Group names must be unique. Save aborted."));
-    if (definition.versionComp.isEmpty())
+    if (definition.versionTag.isEmpty())
         return refuse(QStringLiteral("Please set the Version Compatibility."));
     if (definition.groupFile.isEmpty()) return refuse(QStringLiteral("Please select a group file."));
     return false;
 }
 
-SaveOutcome SaveTCDefinition(const TCDefinition& definition, bool isNew, const QStringList& listed)
+SaveOutcome SaveTCDefinition(const TcDefinitionFields& definition, bool isNew, const QStringList& listed)
 {
     if (CheckTCDefinition(definition, isNew, listed)) return SaveOutcome::Refused;
 
@@ -121,7 +121,7 @@ SaveOutcome SaveTCDefinition(const TCDefinition& definition, bool isNew, const Q
     }
 
     const QString& n = definition.name;
-    setValue(entries, TCRecord::keyFor(n, Field::VersionComp), definition.versionComp);
+    setValue(entries, TCRecord::keyFor(n, Field::VersionComp), definition.versionTag);
     if (isNew) setValue(entries, TCRecord::keyFor(n, Field::Name), n);
     DeleteOtherFileKeys(entries, n);
     setValue(entries, TCRecord::keyFor(n, Field::GroupFile), definition.groupFile);

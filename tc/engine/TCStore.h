@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Settings.h"
+#include "TcDefinitionFields.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,39 +13,24 @@
 // after a failure the store holds the old values.
 namespace TCStore {
 
-// The TC version tags, in the order of the version lists.
-inline const QStringList kVersionTags = {QStringLiteral("1.3D"), QStringLiteral("1.4/1.5 Atomic"),
-                                         QStringLiteral("1.3D and 1.4/1.5")};
-
-struct TCDefinition {
-    QString name;
-    QString versionComp; // as stored; the editor selects the tag equal ignoring case
-    QString groupFile;
-    QString gameCon;
-    QString textFile;
-    QStringList otherFiles;
-
-    bool operator==(const TCDefinition&) const = default;
-};
-
 // The names of the stored definitions in the order of their creation; none
 // when the section holds no value at all (the list is then left as it is).
 std::optional<QStringList> ListTCNames();
 
 // The values that belong to the definition, in the order they were written;
-// none when no value belongs to it.
-std::optional<TCDefinition> LoadTCDefinition(const QString& name);
+// none when no value belongs to it. The version tag is as stored.
+std::optional<TcDefinitionFields> LoadTCDefinition(const QString& name);
 
 // True when a new definition is refused; the refusal has been shown. Stored
 // definitions are never refused. listed: the names in the TC list.
-bool CheckTCDefinition(const TCDefinition& definition, bool isNew, const QStringList& listed);
+bool CheckTCDefinition(const TcDefinitionFields& definition, bool isNew, const QStringList& listed);
 
 enum class SaveOutcome { Refused, Failed, Saved };
 
 // Validates a new definition, then writes it: the version tag, the name
 // value at the first save only, the three files and the other files
 // numbered from 1 in list order. Earlier other-file values of the name go.
-SaveOutcome SaveTCDefinition(const TCDefinition& definition, bool isNew, const QStringList& listed);
+SaveOutcome SaveTCDefinition(const TcDefinitionFields& definition, bool isNew, const QStringList& listed);
 
 // Removes the other-file values of the definition from the entries.
 void DeleteOtherFileKeys(platform::settings::Entries& entries, const QString& name);

@@ -11,18 +11,17 @@ using TCRecord::Field;
 using TCStore::CleanupOption;
 using TCStore::DeleteOutcome;
 using TCStore::SaveOutcome;
-using TCStore::TCDefinition;
 
 namespace {
 
 const QString kSection = QStringLiteral("DefinedTCs");
 
-TCDefinition alien()
+TcDefinitionFields alien()
 {
-    return {"Alien", "1.3D", "/tc/ALIEN.GRP", "/tc/ALIEN.CON", "", {"/tc/A.MAP", "/tc/B.MAP", "/tc/C.MAP"}};
+    return {"1.3D", "Alien", "/tc/ALIEN.GRP", "/tc/ALIEN.CON", "", {"/tc/A.MAP", "/tc/B.MAP", "/tc/C.MAP"}};
 }
 
-SaveOutcome saveNew(const TCDefinition& d, const QStringList& listed = {})
+SaveOutcome saveNew(const TcDefinitionFields& d, const QStringList& listed = {})
 {
     return TCStore::SaveTCDefinition(d, true, listed);
 }
@@ -84,13 +83,13 @@ TEST(TCStore, FirstSaveAndResaveWriteExactValuesInOrder)
                            {"AlienOtherFile3", "/tc/C.MAP"}};
     EXPECT_EQ(GetAllSettings(kSection), first);
 
-    TCDefinition second = {"Alien2", "1.4/1.5 Atomic", "/t2/A2.GRP", "", "/t2/READ.TXT", {"/t2/X.ART"}};
+    TcDefinitionFields second = {"1.4/1.5 Atomic", "Alien2", "/t2/A2.GRP", "", "/t2/READ.TXT", {"/t2/X.ART"}};
     ASSERT_EQ(saveNew(second, {"Alien"}), SaveOutcome::Saved);
 
     // A stored definition is saved without validation; its other files are
     // renumbered from 1 and the name value stays.
-    TCDefinition changed = alien();
-    changed.versionComp = "1.3D and 1.4/1.5";
+    TcDefinitionFields changed = alien();
+    changed.versionTag = "1.3D and 1.4/1.5";
     changed.groupFile = "/tc/NEW.GRP";
     changed.otherFiles = {"/tc/C.MAP"};
     ASSERT_EQ(TCStore::SaveTCDefinition(changed, false, {"Alien", "Alien2"}), SaveOutcome::Saved);
@@ -117,7 +116,7 @@ TEST(TCStore, ElevenOtherFilesAreLoadedRenumberedAndDeleted)
 {
     TestEnv env;
     ScriptedDialogs dialogs;
-    TCDefinition d = alien();
+    TcDefinitionFields d = alien();
     d.otherFiles.clear();
     for (int i = 1; i <= 11; ++i)
         d.otherFiles.append(QString("/tc/F%1.MAP").arg(i));
@@ -138,16 +137,16 @@ TEST(TCStore, ElevenOtherFilesAreLoadedRenumberedAndDeleted)
 TEST(TCStore, NewDefinitionsAreRefusedInOrderWithOneMessage)
 {
     const struct {
-        TCDefinition definition;
+        TcDefinitionFields definition;
         QStringList listed;
         const char* message;
     } cases[] = {
         {{"", "", "", "", "", {}}, {}, "Please enter a TC name."},
-        {{"alien", "1.3D", "/a.grp", "", "", {}},
+        {{"1.3D", "alien", "/a.grp", "", "", {}},
          {"X", "Alien"},
          "TC and Custom Group names must be unique. Save aborted."},
-        {{"Mine", "", "", "", "", {}}, {"Alien"}, "Please set the Version Compatibility."},
-        {{"Mine", "1.3D", "", "", "", {}}, {"Alien"}, "Please select a group file."},
+        {{"", "Mine", "", "", "", {}}, {"Alien"}, "Please set the Version Compatibility."},
+        {{"1.3D", "Mine", "", "", "", {}}, {"Alien"}, "Please select a group file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -176,10 +175,10 @@ TEST(TCStore, AFailedWriteKeepsTheOldValues)
         TestEnv env;
         ScriptedDialogs dialogs;
         ASSERT_EQ(saveNew(alien()), SaveOutcome::Saved);
-        ASSERT_EQ(saveNew({"Alien2", "1.3D", "/b.grp", "", "", {}}, {"Alien"}), SaveOutcome::Saved);
+        ASSERT_EQ(saveNew({"1.3D", "Alien2", "/b.grp", "", "", {}}, {"Alien"}), SaveOutcome::Saved);
         const Entries before = GetAllSettings(kSection);
 
-        TCDefinition changed = alien();
+        TcDefinitionFields changed = alien();
         changed.otherFiles = {"/x"};
         failWriteAfter(failAt);
         dialogs.answerMsg(platform::vbOK);
@@ -203,7 +202,7 @@ TEST(TCStore, DeleteTouchesOnlyTheShownDefinitionAndOnlyOnYes)
     TestEnv env;
     ScriptedDialogs dialogs;
     ASSERT_EQ(saveNew(alien()), SaveOutcome::Saved);
-    ASSERT_EQ(saveNew({"Alien2", "1.3D", "/b.grp", "", "", {"/b.map"}}, {"Alien"}), SaveOutcome::Saved);
+    ASSERT_EQ(saveNew({"1.3D", "Alien2", "/b.grp", "", "", {"/b.map"}}, {"Alien"}), SaveOutcome::Saved);
     const Entries before = GetAllSettings(kSection);
 
     dialogs.answerMsg(platform::vbNo);

@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "Shell.h"
+#include "TcsFile.h"
 #include "TestEnv.h"
 
 #include <QAction>
@@ -350,7 +351,7 @@ TEST(ucTC, PickersShareOneMemoryAndCancelReturnsToTheRoot)
         EXPECT_EQ(calls[i].request.filter, filters[i]);
         EXPECT_EQ(calls[i].request.filterIndex, 1);
         EXPECT_EQ(calls[i].request.fileName, "");
-        EXPECT_EQ(calls[i].request.initialFolder, i == 0 ? "/" : folder + "/") << i;
+        EXPECT_EQ(calls[i].request.initialFolder, i == 0 ? TcsFile::dialogRootFolder() : folder + "/") << i;
     }
     EXPECT_EQ(calls[4].request.initialFolder, folder + "/");
     EXPECT_EQ(calls[5].request.initialFolder, "/");           // after the Cancel
@@ -528,4 +529,37 @@ TEST(ucTC, ToolbarCaptionsAndTabs)
     }
     tabs->setCurrentIndex(0);
     e.expectState(State::New);
+}
+
+TEST(ucTC, LoadScriptFillsAnUnsavedNewDefinitionAndSharesThePickerMemory)
+{
+    TestEnv env;
+    storeTwo();
+    Editor e(env);
+    e.pick("Alien");
+    const Entries before = GetAllSettings(kSection);
+    const QString script =
+        env.write("tcs/MYTC.tcs", "definedukeversion 1.4/1.5 atomic\r\ndefinetcname MyTC\r\n"
+                                  "definegroupfile MYTC.GRP\r\ndefineotherfile E1L1.MAP\r\n");
+    const QString folder = env.folder("tcs") + "/";
+    ScriptedDialogs dialogs;
+    dialogs.answerFiles({}); // cancelled: nothing changes
+    e.press("LoadScript");
+    e.expectState(State::Showing, "Alien");
+
+    dialogs.answerFiles({script});
+    e.press("LoadScript");
+    e.expectState(State::New);
+    EXPECT_EQ(e.versions()->Text(), "1.4/1.5 Atomic");
+    EXPECT_EQ(e.name()->text(), "MyTC");
+    EXPECT_EQ(e.label("lblGroupFile"), folder + "MYTC.GRP");
+    EXPECT_EQ(e.label("lblGameCon"), "");
+    EXPECT_EQ(e.otherFiles(), QStringList({folder + "E1L1.MAP"}));
+    EXPECT_EQ(GetAllSettings(kSection), before);
+
+    dialogs.answerFiles({});
+    e.click("cmdTextFile");
+    EXPECT_EQ(dialogs.calls().last().request.initialFolder, folder);
+    EXPECT_EQ(dialogs.calls().last().request.filter, "Text Files (*.txt)|*.txt");
+    EXPECT_EQ(e.loadTCNames->count(), 0);
 }

@@ -208,9 +208,7 @@ void ucGroup::ShowOptimize()
     frmOptimize::ShowInstance();
 }
 
-// The open, save, extract and options commands come with those features.
-void ucGroup::OpenGroup() {}
-void ucGroup::SaveGroup() {}
+// The extract and options commands come with those features.
 void ucGroup::SetExtractOptions() {}
 void ucGroup::ExtractAll() {}
 void ucGroup::ExtractFilesLike(const QString&) {}

@@ -82,9 +82,13 @@ private:
     void mnuPopupRemoveExt_Click();
     void setListParked(QTreeView* list, bool parked);
 
-    // The commands of the open, save, extract and options features.
+    // Opening a group and saving the list (ucGroupOpenSave.cpp).
     void OpenGroup();
+    void ShowOpenDialog(bool& mbCancel);
     void SaveGroup();
+    void ShowSaveDialog(bool& mbCancel);
+
+    // The commands of the extract and options features.
     void SetExtractOptions();
     void ShowOptimize();
     void ExtractAll();
@@ -134,6 +138,10 @@ private:
     QLineEdit* txtExtractLike = nullptr;
     QToolButton* cmdExtractLike = nullptr;
     QTreeView* lvwExtract = nullptr;
+
+    // The file dialog's file name and title, kept from one use to the next.
+    QString m_dialogFile;
+    QString m_dialogTitle;
 
     PackList m_pack;
     ReportModel* m_extract = nullptr;

@@ -5,6 +5,7 @@
 #include "FolderList.h"
 #include "GroupPictures.h"
 #include "Twips.h"
+#include "WaitCursor.h"
 #include "ucGroup.h"
 
 #include <QGridLayout>
@@ -73,6 +74,7 @@ QTreeView* ucGroup::makeReportView(const char* name, ReportModel* model, QWidget
     view->header()->setSectionsClickable(true);
     view->header()->setSectionsMovable(false);
     connect(view->header(), &QHeaderView::sectionClicked, this, [view, model](int column) {
+        WaitCursor wait;
         model->headerClick(column);
         view->header()->setSortIndicatorShown(model->sorting());
         if (model->sorting()) view->header()->setSortIndicator(model->sortColumn(), model->sortOrder());

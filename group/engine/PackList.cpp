@@ -4,6 +4,7 @@
 #include "GroupDirectory.h"
 #include "Pattern.h"
 #include "modGeneral.h"
+#include "modGroup.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -125,6 +126,26 @@ PackList::Totals PackList::totals() const
     for (const ReportModel::Row& r : m_model.rows())
         t.bytes += r.size;
     return t;
+}
+
+QString PackList::changedSource() const
+{
+    for (const ReportModel::Row& r : m_model.rows()) {
+        const QString path = r.cells[Directory] + r.cells[FileName];
+        const QFileInfo info(path);
+        if (!info.isFile() || info.size() != r.size) return path;
+    }
+    return {};
+}
+
+QList<QStringList> PackList::buildTable(const QString& target) const
+{
+    QList<QStringList> table;
+    table.reserve(m_model.count() + 1);
+    table.append({target, modGroup::GroupSignature, QString::number(m_model.count())});
+    for (const ReportModel::Row& r : m_model.rows())
+        table.append({r.cells[Directory] + r.cells[FileName], r.cells[FileName], r.cells[Size]});
+    return table;
 }
 
 QString PackList::sizeText(qint64 bytes)

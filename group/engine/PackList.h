@@ -60,6 +60,13 @@ public:
     void clear();
 
     Totals totals() const;
+
+    // The first listed file that is gone or no longer has its listed size,
+    // as a full path; empty when every one is as listed.
+    QString changedSource() const;
+    // The writer's table: the target, the game's signature and the count,
+    // then one row per list row in the order shown.
+    QList<QStringList> buildTable(const QString& target) const;
     // The Size text of the totals label.
     static QString sizeText(qint64 bytes);
 

@@ -15,23 +15,14 @@ namespace {
 
 // A 1.3D game folder with stand-ins for the game's programs, a recording
 // DOSBox, and the control on top.
-struct LaunchRig {
-    TestEnv env;
-    QString game = env.folder("duke3d");
-    RecordingDosbox dosbox{env};
-    QString log = dosbox.log;
-
+struct LaunchRig : StandInGame {
     LaunchRig()
+        : StandInGame("duke3d", "COMMIT.EXE",
+                      "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n")
     {
-        env.write("duke3d/DUKE3D.EXE", "stand-in");
-        env.write("duke3d/COMMIT.EXE", "stand-in");
-        env.write("duke3d/DUKE3D.CFG", "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
         platform::settings::SaveSetting("Prefs", "LastVersion", "Duke13d");
         platform::settings::SaveSetting("Paths", "Duke13dPath", game);
     }
-
-    QStringList dosboxArguments() const { return dosbox.arguments(); }
-    QStringList started(const QString& command) const { return RecordingDosbox::expected(game, command); }
 };
 
 void pick(ucComLn& control, const QString& name, int index)
@@ -94,7 +85,7 @@ TEST(LaunchThroughTheControl, NetworkGameRewritesTheFilesAndStartsTheDriver)
     // The game type checked "No Monsters", whose handler took the Monsters respawn away.
     EXPECT_TRUE(checked(control, "chkNoMons"));
     EXPECT_FALSE(checked(control, "chkRespawn(0)"));
-    EXPECT_EQ(rig.env.read("duke3d/duke3d.cfg"), "[Comm Setup]\r\nSocketNumber = ~\r\nNumberPlayers = 6\r\n");
+    EXPECT_EQ(rig.env.read("duke3d/DUKE3D.CFG"), "[Comm Setup]\r\nSocketNumber = ~\r\nNumberPlayers = 6\r\n");
     const QByteArray commit = rig.env.read("duke3d/Commit.dat");
     EXPECT_TRUE(commit.contains("\r\nCOMMTYPE = 3\r\nNUMPLAYERS = 6\r\n"));
     EXPECT_TRUE(commit.contains("\r\nSOCKETNUMBER = ~\r\n"));

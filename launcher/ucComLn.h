@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LaunchPanels.h"
+#include "TCNames.h"
 #include "rtbText.h"
 #include "ucModule.h"
 
@@ -107,6 +108,8 @@ private:
     void SetDefaultDukeName();
 
     ucModule m_module;
+    // The names read for the TC last picked (read once for "1.4/1.5" TCs).
+    comln::tc::TCNameCache m_tcNames;
 
     // Toolbar and tab strip.
     QToolBar* tbToolBar = nullptr;

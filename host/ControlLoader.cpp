@@ -10,12 +10,12 @@
 
 namespace ControlLoader {
 
-const QList<Spec>& controls()
+const QList<ControlLibrary>& controls()
 {
-    static const QList<Spec> list{{"mvcomln", "Launcher.ucComLn"},
-                                  {"Quillet", "Quillet.ucConEdit"},
-                                  {"Packwell", "Packwell.ucGroup"},
-                                  {"Tessary", "Tessary.ucTC"}};
+    static const QList<ControlLibrary> list{{"mvcomln", "Launcher.ucComLn"},
+                                            {"Quillet", "Quillet.ucConEdit"},
+                                            {"Packwell", "Packwell.ucGroup"},
+                                            {"Tessary", "Tessary.ucTC"}};
     return list;
 }
 
@@ -34,11 +34,11 @@ void setFactoryOverride(const Factory& factory)
     factoryOverride() = factory;
 }
 
-QWidget* create(const Spec& spec, QWidget* parent, QString* error)
+QWidget* create(const ControlLibrary& control, QWidget* parent, QString* error)
 {
-    if (factoryOverride()) return factoryOverride()(spec, parent, error);
+    if (factoryOverride()) return factoryOverride()(control, parent, error);
     const QString path =
-        platform::files::joinPath(platform::folders::programFolder(), "lib" + spec.library + ".so");
+        platform::files::joinPath(platform::folders::programFolder(), "lib" + control.library + ".so");
     QPluginLoader loader(path);
     QObject* root = loader.instance();
     auto* factory = qobject_cast<ControlFactory*>(root);
@@ -46,8 +46,8 @@ QWidget* create(const Spec& spec, QWidget* parent, QString* error)
         if (error) *error = loader.errorString();
         return nullptr;
     }
-    if (factory->className() != spec.className) {
-        if (error) *error = path + " does not hold " + spec.className + ".";
+    if (factory->className() != control.className) {
+        if (error) *error = path + " does not hold " + control.className + ".";
         return nullptr;
     }
     return factory->create(parent);

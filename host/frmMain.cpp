@@ -95,12 +95,16 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
     return m;
 }
 
-// Connects a control's event, named by its signature, when the control has it.
+// Connects a control's event, named by its signature; a control without it
+// (another version of its library) is reported on the console and left out.
 void connectEvent(QWidget* control, const char* signature, QObject* receiver, const char* slot)
 {
     if (!control) return;
     const QByteArray normal = QMetaObject::normalizedSignature(signature);
-    if (control->metaObject()->indexOfSignal(normal.constData()) < 0) return;
+    if (control->metaObject()->indexOfSignal(normal.constData()) < 0) {
+        qWarning("%s has no event %s", control->metaObject()->className(), normal.constData());
+        return;
+    }
     QObject::connect(control, QByteArray("2" + normal).constData(), receiver, slot);
 }
 
@@ -113,9 +117,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildToolBar();
     buildStatusBar();
-    // The host opens the store before the controls do: each control library
-    // has its own connection, and the first to open a damaged store sets it aside.
-    m_storeWarning = platform::settings::takeStartupWarning();
     loadControls();
     connectEvents();
     formLoad();
@@ -231,16 +232,16 @@ void frmMain::loadControls()
     m_parking->setObjectName("parking");
     m_stack->addWidget(m_parking);
 
-    for (const auto& spec : ControlLoader::controls()) {
+    for (const auto& control : ControlLoader::controls()) {
         QString error;
-        QWidget* w = ControlLoader::create(spec, m_stack, &error);
+        QWidget* w = ControlLoader::create(control, m_stack, &error);
         if (!w) {
-            platform::MsgBox("The control library " + spec.library + " could not be loaded.\n" + error +
+            platform::MsgBox("The control library " + control.library + " could not be loaded.\n" + error +
                                  "\nMorvane goes on without it.",
                              platform::vbOKOnly | platform::vbExclamation, "Morvane");
             continue;
         }
-        w->setProperty("morvaneClass", spec.className);
+        w->setProperty("morvaneClass", control.className);
         m_stack->addWidget(w);
     }
     ucLaunch = control("Launcher.ucComLn");
@@ -265,8 +266,9 @@ void frmMain::connectEvents()
 void frmMain::formLoad()
 {
     // Before the hourglass, so the message box shows the normal pointer.
-    if (!m_storeWarning.isEmpty())
-        platform::MsgBox(m_storeWarning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    const QString storeWarning = platform::settings::takeStartupWarning();
+    if (!storeWarning.isEmpty())
+        platform::MsgBox(storeWarning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
     WaitCursor hourglass;
     modMainDuke::LoadRegEntries(*this);
     modMainDuke::SetupMenus(*this);

@@ -121,7 +121,6 @@ private:
     void switchVersion(const QString& version, const QString& caption);
 
     QStackedWidget* m_stack = nullptr;
-    QString m_storeWarning;
     // The empty page that stands when every control is parked.
     QWidget* m_parking = nullptr;
     QList<QAction*> m_buttons;

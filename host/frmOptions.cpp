@@ -48,11 +48,7 @@ QPushButton* rowButton(const QString& name, const QString& caption, QWidget* par
 
 frmOptions::frmOptions(QObject* launcher, QWidget* parent) : QDialog(parent), m_launcher(launcher)
 {
-    setObjectName("frmOptions");
-    setWindowTitle("Options");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    useFormFont(this);
+    initFixedDialog(this, "frmOptions", "Options");
 
     auto* fraNote = new QGroupBox(this);
     fraNote->setObjectName("fraNote");

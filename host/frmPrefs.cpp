@@ -39,11 +39,7 @@ QLabel* picture(QWidget* parent, QStyle::StandardPixmap which)
 
 frmPrefs::frmPrefs(QObject* launcher, QWidget* parent) : QDialog(parent), m_launcher(launcher)
 {
-    setObjectName("frmPrefs");
-    setWindowTitle("Preferences");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    useFormFont(this);
+    initFixedDialog(this, "frmPrefs", "Preferences");
 
     auto* fraPDM = new QGroupBox("Morvane", this);
     fraPDM->setObjectName("fraPDM");

@@ -108,11 +108,7 @@ void message(const QString& text, platform::MsgIcon icon)
 frmUserDef::frmUserDef(QMenu* menu, QAction* separator, QWidget* parent)
     : QDialog(parent), m_menu(menu), m_separator(separator)
 {
-    setObjectName("frmUserDef");
-    setWindowTitle("User Defined Menus");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    useFormFont(this);
+    initFixedDialog(this, "frmUserDef", "User Defined Menus");
 
     fraUserDef = new QGroupBox("Add Menu Item", this);
     fraUserDef->setObjectName("fraUserDef");

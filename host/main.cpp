@@ -8,7 +8,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("MVV4");
-    platform::ensureQtDialogs();
+    // The one set of dialogs of the process; the plugins share it.
+    platform::QtDialogs dialogs;
+    platform::Dialogs::install(&dialogs);
     // Closing the window unloads it, so the controls end with it.
     auto* w = new frmMain;
     w->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "FolderIndex.h"
+#include "SafeWriter.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <QHash>
 
 #include <functional>
 
@@ -42,75 +43,34 @@ bool isBareName(const QString& name);
 QString refusedNameMessage(const QString& name);
 
 // Writes content to a temporary file beside the target and renames it over
-// the target. On failure the old file stays as it was and no temporary is left.
-bool replaceFile(const QString& targetPath, const QByteArray& content, QString* error = nullptr);
-// The same, but the new file carries exactly the given name: other entries of
-// the folder whose names match it ignoring case go once the new one is in place.
-bool replaceFileAs(const QString& folder, const QString& name, const QByteArray& content,
-                   QString* error = nullptr);
+// the target; an existing target keeps its name (resolved ignoring case) and
+// its permissions, a read-only one included. On failure the old file stays as
+// it was and no temporary is left. Fixed names that the program writes follow
+// a link to the file it names; names from outside input pass LinkRule::Replace.
+bool replaceFile(const QString& targetPath, const QByteArray& content, QString* error = nullptr,
+                 LinkRule links = LinkRule::Follow);
 
 // Copies source over target the same way. The hook, if given, runs after
 // each piece read (tests use it to change the source midway).
 bool copyFile(const QString& sourcePath, const QString& targetPath, QString* error = nullptr,
-              const std::function<void(qint64 copied)>& afterPiece = {});
+              const std::function<void(qint64 copied)>& afterPiece = {}, LinkRule links = LinkRule::Follow);
+
+// Copies source to a name that must not exist yet (a link there counts):
+// fails, changing nothing, when it does. A copy that fails midway removes
+// what it wrote. The hook runs after each piece written.
+bool copyToNewFile(const QString& sourcePath, const QString& targetPath, QString* error = nullptr,
+                   const std::function<void(qint64 copied)>& afterPiece = {});
 
 // Renames a file; fails, changing nothing, when the target already exists.
 bool renameFile(const QString& fromPath, const QString& toPath, QString* error = nullptr);
+// The same with both paths used exactly as given, for callers that looked the
+// names up already (a target differing only in letter case is theirs to check).
+bool renameExact(const QString& fromPath, const QString& toPath, QString* error = nullptr);
 
 // Deletes the regular file of that name (letter case ignored, no pattern).
 bool removeFile(const QString& path);
 
 // Reads a whole file; false when it cannot be read.
 bool readFile(const QString& path, QByteArray* content);
-
-// The entries of one folder, listed once, for callers that look up many
-// names in it (extracting thousands of members). Same matching as findEntry.
-class FolderIndex
-{
-public:
-    explicit FolderIndex(const QString& folder);
-    // The path of the entry matched ignoring case, or folder/name as given.
-    QString resolve(const QString& name) const;
-    // Records an entry the caller has just made.
-    void add(const QString& name);
-
-private:
-    QString m_folder;
-    QHash<QString, QString> m_byFolded;
-};
-
-// Writes a file so that an existing target is either the old file or the
-// complete new one: the new content goes to a temporary beside it, renamed
-// over it on commit. A new name is written directly. Without commit nothing
-// is left behind. A link at the target is replaced, never written through.
-class SafeWriter
-{
-public:
-    SafeWriter() = default;
-    ~SafeWriter();
-    SafeWriter(const SafeWriter&) = delete;
-    SafeWriter& operator=(const SafeWriter&) = delete;
-
-    // The target path is used as given (resolve it first to keep an existing
-    // entry's name). syncToDisk flushes the data before the rename;
-    // alwaysTemporary puts a new name through a temporary too, so the name
-    // never holds a partial file, not even after a crash.
-    bool open(const QString& targetPath, bool syncToDisk = false, bool alwaysTemporary = false);
-    bool write(const char* data, qint64 length);
-    bool commit();
-    void cancel();
-    QString errorString() const { return m_error; }
-
-private:
-    bool flush();
-
-    QString m_target;
-    QString m_temp;
-    int m_fd = -1;
-    bool m_sync = false;
-    bool m_direct = false; // writing the new name itself
-    QString m_error;
-    QByteArray m_buffer; // small writes are gathered into larger ones
-};
 
 } // namespace platform::files

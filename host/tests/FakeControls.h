@@ -75,15 +75,16 @@ class HostTest : public ::testing::Test
 protected:
     HostTest()
     {
-        ControlLoader::setFactoryOverride([](const ControlLoader::Spec& spec, QWidget* parent, QString*) {
-            QWidget* w = nullptr;
-            if (spec.className == "Launcher.ucComLn") w = new FakeLauncher(parent);
-            if (spec.className == "Quillet.ucConEdit") w = new FakeEditor(parent);
-            if (spec.className == "Packwell.ucGroup") w = new FakeGroup(parent);
-            if (spec.className == "Tessary.ucTC") w = new FakeTC(parent);
-            if (w) w->setObjectName(spec.className.section('.', 1));
-            return w;
-        });
+        ControlLoader::setFactoryOverride(
+            [](const ControlLoader::ControlLibrary& control, QWidget* parent, QString*) {
+                QWidget* w = nullptr;
+                if (control.className == "Launcher.ucComLn") w = new FakeLauncher(parent);
+                if (control.className == "Quillet.ucConEdit") w = new FakeEditor(parent);
+                if (control.className == "Packwell.ucGroup") w = new FakeGroup(parent);
+                if (control.className == "Tessary.ucTC") w = new FakeTC(parent);
+                if (w) w->setObjectName(control.className.section('.', 1));
+                return w;
+            });
         programFolder = env.folder("prog");
         qputenv("MORVANE_PROGRAM_DIR", programFolder.toLocal8Bit());
     }

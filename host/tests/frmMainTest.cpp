@@ -1,7 +1,9 @@
 #include "frmMain.h"
 
 #include "ControlLoader.h"
+#include "ListCombo.h"
 #include "ScriptedDialogs.h"
+#include "Settings.h"
 #include "TestEnv.h"
 
 #include <QAction>
@@ -9,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +23,8 @@ TEST(frmMain, LoadsTheFourControlsOrReportsAMissingOneByName)
     {
         ScriptedDialogs dialogs;
         frmMain w;
-        for (const auto& spec : ControlLoader::controls())
-            EXPECT_NE(w.control(spec.className), nullptr) << spec.className.toStdString();
+        for (const auto& control : ControlLoader::controls())
+            EXPECT_NE(w.control(control.className), nullptr) << control.className.toStdString();
         EXPECT_TRUE(dialogs.calls().isEmpty());
         // The real controls' events reach the window by name.
         QMetaObject::invokeMethod(w.ucGroup, "SettingStatusText",
@@ -61,4 +66,65 @@ TEST(frmMain, DamagedStoreIsReportedOnceWithTheRealControls)
     const QStringList aside = QDir(env.file("config")).entryList({"settings.db.damaged-*"});
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(env.read("config/" + aside[0]), junk);
+}
+
+// The program and the plugins share one platform layer: one installed set of
+// dialogs and one settings connection, even when the store lives in memory.
+TEST(frmMain, ThePluginsShareTheHostsDialogsAndSettings)
+{
+    TestEnv env;
+    QDir(env.file("config")).removeRecursively();
+    env.write("config", "a file where the store's folder should be");
+    const QString game = env.folder("duke");
+    ScriptedDialogs dialogs;
+    dialogs.answerMsg(platform::vbOK).answerMsg(platform::vbOK);
+    frmMain w;
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].contains("could not be opened"));
+
+    platform::settings::SaveSetting("Paths", "Duke13dPath", game);
+    QMetaObject::invokeMethod(w.ucLaunch, "ReloadRegEntries");
+    bool failed = false;
+    QMetaObject::invokeMethod(w.ucLaunch, "SetupDuke3dConfig", Q_RETURN_ARG(bool, failed));
+    EXPECT_TRUE(failed);
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[1], game + "/duke3d.cfg not found.\r\nLaunch aborted.");
+}
+
+TEST(frmMain, OneCopyOfThePlatformLayerIsLinked)
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    for (const QString lib : {"mvcomln", "Packwell", "Quillet", "Tessary"}) {
+        QProcess nm;
+        nm.start("nm", {"-C", "--defined-only", bin + "/lib" + lib + ".so"});
+        ASSERT_TRUE(nm.waitForFinished());
+        const QString symbols = QString::fromLocal8Bit(nm.readAllStandardOutput());
+        EXPECT_FALSE(symbols.isEmpty()) << lib.toStdString();
+        for (const char* own : {"platform::settings::SaveSetting", "platform::Dialogs::instance",
+                                "platform::files::replaceFile"})
+            EXPECT_FALSE(symbols.contains(own)) << lib.toStdString() << " holds its own " << own;
+    }
+}
+
+// A definition saved in the TC control reaches the launcher's TC list through
+// the host, with the real plugins.
+TEST(frmMain, ASavedTCReachesTheLaunchersList)
+{
+    TestEnv env;
+    ScriptedDialogs dialogs;
+    frmMain w;
+    auto* tcList = w.ucLaunch->findChild<ListCombo*>("cboTotConv");
+    ASSERT_NE(tcList, nullptr);
+    EXPECT_EQ(tcList->ListCount(), 0);
+
+    w.ucTC->findChild<QAction*>("New")->trigger();
+    w.ucTC->findChild<QLineEdit*>("txtTCName")->setText("MyTC");
+    w.ucTC->findChild<ListCombo*>("cboVersComp")->SetListIndex(0);
+    dialogs.answerFiles({env.write("tc/MYTC.GRP", "KenSilverman")});
+    w.ucTC->findChild<QPushButton*>("cmdGroupFile")->click();
+    w.ucTC->findChild<QAction*>("Save")->trigger();
+
+    ASSERT_EQ(tcList->ListCount(), 2);
+    EXPECT_EQ(tcList->List(0), "<Original Duke3d>");
+    EXPECT_EQ(tcList->List(1), "MyTC");
 }

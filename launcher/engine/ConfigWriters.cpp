@@ -53,12 +53,15 @@ Load LoadGameFile(const QString& gameFolder, const QString& fileName, QString* t
     return Load::Loaded;
 }
 
-// Writes the file under the name the game's tools expect, through the safe
-// replace; the message names the file the way the other messages do.
+// Writes the file back under the name it has in the folder (a new one gets
+// fileName), through the safe replace; the message names the file the way
+// the other messages do.
 bool saveGameFile(const QString& gameFolder, const QString& fileName, const QString& messageName,
                   const QString& text)
 {
-    if (platform::files::replaceFileAs(gameFolder, fileName, platform::gametext::toBytes(text))) return true;
+    if (platform::files::replaceFile(platform::files::joinPath(gameFolder, fileName),
+                                     platform::gametext::toBytes(text)))
+        return true;
     exclaim("There was a problem creating " + platform::files::joinPath(gameFolder, messageName) +
             "\r\nLaunch aborted.");
     return false;

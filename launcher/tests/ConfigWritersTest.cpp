@@ -1,4 +1,5 @@
 #include "ConfigWriters.h"
+#include "LaunchOptions.h"
 #include "LauncherTestUtil.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
@@ -7,12 +8,27 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 using namespace comln;
 
 namespace {
+
+// True when permissions do not stop this user (root): the read-only cases are
+// then left to an unprivileged run.
+bool writesDespitePermissions(const QString& folder)
+{
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder + "/.probe");
+    const bool wrote = probe.open(QIODevice::WriteOnly);
+    if (wrote) probe.remove();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return wrote;
+}
 
 QStringList entries(const QString& folder)
 {
@@ -222,23 +238,25 @@ TEST(ConfigWriters, Duke3dConfigFile)
         EXPECT_TRUE(entries(game).isEmpty());
     }
 
-    // Written back as "duke3d.cfg", read-only or not, everything else kept.
+    // Written back under its own name, read-only or not, everything else kept.
     env.write("game/DUKE3D.CFG", "a\r\nSocketNumber = 0x1\r\nNumberPlayers = 2\r\nz");
     QFile::setPermissions(game + "/DUKE3D.CFG", QFile::ReadOwner);
     EXPECT_FALSE(SetupDuke3dConfig(network("4", "8849"), game));
-    EXPECT_EQ(entries(game), QStringList{"duke3d.cfg"});
-    EXPECT_EQ(env.read("game/duke3d.cfg"), "a\r\nSocketNumber = 0x8849\r\nNumberPlayers = 4\r\nz");
+    EXPECT_EQ(entries(game), QStringList{"DUKE3D.CFG"});
+    EXPECT_EQ(env.read("game/DUKE3D.CFG"), "a\r\nSocketNumber = 0x8849\r\nNumberPlayers = 4\r\nz");
+    EXPECT_EQ(QFile::permissions(game + "/DUKE3D.CFG") & 0x7000, QFile::ReadOwner);
 
-    { // A write that fails keeps the old file.
-        // A folder, sorted after the file, stands where the new file would go.
-        QFile::rename(game + "/duke3d.cfg", game + "/DUKE3D.CFG");
-        env.folder("game/duke3d.cfg");
+    if (writesDespitePermissions(game)) return;
+    { // A write that fails keeps the old file: the folder is read-only.
+        QFile::setPermissions(game, QFile::ReadOwner | QFile::ExeOwner);
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         EXPECT_TRUE(SetupDuke3dConfig(network("2", "~"), game));
+        QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(dialogs.messages(),
                   QStringList{"There was a problem creating " + game + "/duke3d.cfg\r\nLaunch aborted."});
         EXPECT_EQ(env.read("game/DUKE3D.CFG"), "a\r\nSocketNumber = 0x8849\r\nNumberPlayers = 4\r\nz");
+        EXPECT_EQ(entries(game), QStringList{"DUKE3D.CFG"});
     }
 }
 
@@ -254,7 +272,7 @@ TEST(ConfigWriters, CommitDatFile)
     EXPECT_EQ(env.read("game/Commit.dat"),
               templateWith({{26, "COMMTYPE = 3"}, {27, "NUMPLAYERS = 4"}, {30, "SOCKETNUMBER = ~"}}));
 
-    // An upper-case, read-only file is edited in place and leaves one "Commit.dat".
+    // An upper-case, read-only file is edited in place under its own name.
     QFile::remove(game + "/Commit.dat");
     env.write("game/COMMIT.DAT", kPreparedCommit);
     QFile::setPermissions(game + "/COMMIT.DAT", QFile::ReadOwner);
@@ -262,8 +280,9 @@ TEST(ConfigWriters, CommitDatFile)
     LaunchPanels serial;
     serial.chkModem = true;
     EXPECT_FALSE(SetupCommitDat(serial, ModemMode, game));
-    EXPECT_EQ(entries(game), QStringList{"Commit.dat"});
-    const QByteArray serialText = env.read("game/Commit.dat");
+    EXPECT_EQ(entries(game), QStringList{"COMMIT.DAT"});
+    EXPECT_EQ(QFile::permissions(game + "/COMMIT.DAT") & 0x7000, QFile::ReadOwner);
+    const QByteArray serialText = env.read("game/COMMIT.DAT");
     EXPECT_TRUE(serialText.contains("  COMMTYPE = 1\r\n"));
     EXPECT_TRUE(serialText.endsWith("\r\n\r\nPORTSPEED = 38400\r\nIRQNUMBER = \r\nUARTADDRESS = "));
 
@@ -273,16 +292,51 @@ TEST(ConfigWriters, CommitDatFile)
         EXPECT_TRUE(SetupCommitDat(network("", "~"), MultiMode, game));
         EXPECT_EQ(dialogs.messages(),
                   QStringList{"There was a problem creating " + game + "/commit.dat\r\nLaunch aborted."});
-        EXPECT_EQ(env.read("game/Commit.dat"), serialText);
+        EXPECT_EQ(env.read("game/COMMIT.DAT"), serialText);
     }
-    { // A write that fails keeps the old file.
-        QFile::rename(game + "/Commit.dat", game + "/COMMIT.DAT");
-        env.folder("game/Commit.dat");
+    if (writesDespitePermissions(game)) return;
+    { // A write that fails keeps the old file: the folder is read-only.
+        QFile::setPermissions(game, QFile::ReadOwner | QFile::ExeOwner);
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         EXPECT_TRUE(SetupCommitDat(network("2", "~"), MultiMode, game));
+        QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(dialogs.messages(),
                   QStringList{"There was a problem creating " + game + "/commit.dat\r\nLaunch aborted."});
         EXPECT_EQ(env.read("game/COMMIT.DAT"), serialText);
+        EXPECT_EQ(entries(game), QStringList{"COMMIT.DAT"});
+    }
+}
+
+// The files the launcher writes under fixed names keep a link the user made
+// and replace the file it names.
+TEST(ConfigWriters, FixedNamesWriteThroughTheUsersLinks)
+{
+    struct Case {
+        const char* name;
+        const char* linkName;
+        std::function<bool(const QString& game, TestEnv& env)> write;
+    };
+    const QList<Case> cases{
+        {"DUKE3D.CFG", "DUKE3D.CFG",
+         [](const QString& game, TestEnv&) { return !SetupDuke3dConfig(network("4", "8849"), game); }},
+        {"COMMIT.DAT", "commit.dat",
+         [](const QString& game, TestEnv&) { return !SetupCommitDat(network("4", "~"), MultiMode, game); }},
+        {"user map", "mv98.map",
+         [](const QString& game, TestEnv& env) {
+             return CopyUserMap(env.write("maps/E1L9.map", "user map"), game).has_value();
+         }},
+    };
+    for (const Case& c : cases) {
+        TestEnv env;
+        const QString game = env.folder("game");
+        const QString kept = env.write("elsewhere/kept.file", "SocketNumber = 0x1\r\nNumberPlayers = 2\r\n");
+        ASSERT_TRUE(QFile::link(kept, game + "/" + c.linkName));
+        EXPECT_TRUE(c.write(game, env)) << c.name;
+        EXPECT_TRUE(QFileInfo(game + "/" + c.linkName).isSymLink()) << c.name;
+        EXPECT_EQ(entries(game), QStringList{c.linkName}) << c.name;
+        EXPECT_NE(env.read("elsewhere/kept.file"), "SocketNumber = 0x1\r\nNumberPlayers = 2\r\n") << c.name;
+        EXPECT_EQ(QDir(env.file("elsewhere")).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.file"})
+            << c.name;
     }
 }

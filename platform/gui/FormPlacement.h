@@ -7,15 +7,6 @@
 #include <QScreen>
 #include <QWidget>
 
-// Dialogs centre themselves on the screen, not over their owner.
-inline void centreOnScreen(QWidget* w)
-{
-    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
-}
-
 // The forms are laid out for an 8.25-point face; a larger desktop default
 // would clip their captions at the fixed dialog sizes.
 inline void useFormFont(QWidget* w)
@@ -23,6 +14,26 @@ inline void useFormFont(QWidget* w)
     QFont f = w->font();
     f.setPointSizeF(8.25);
     w->setFont(f);
+}
+
+// The start of every fixed dialog of the forms: its name, caption, a frame
+// with a close box only, and the forms' font.
+inline void initFixedDialog(QWidget* dialog, const char* objectName, const QString& caption)
+{
+    dialog->setObjectName(QString::fromLatin1(objectName));
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    useFormFont(dialog);
+}
+
+// Dialogs centre themselves on the screen, not over their owner.
+inline void centreOnScreen(QWidget* w)
+{
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
 }
 
 // Fixes the dialog at the forms' size, grown only where the desktop's font

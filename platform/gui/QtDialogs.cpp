@@ -139,10 +139,4 @@ QString QtDialogs::chooseFolder(const QString& title, const QString& initialFold
     return QFileDialog::getExistingDirectory(owner(), title, initialFolder);
 }
 
-void ensureQtDialogs()
-{
-    static QtDialogs dialogs;
-    if (!Dialogs::isInstalled()) Dialogs::install(&dialogs);
-}
-
 } // namespace platform

@@ -18,10 +18,6 @@ public:
     QString chooseFolder(const QString& title, const QString& initialFolder) override;
 };
 
-// Installs the Qt dialogs unless a program or test installed others; each
-// deliverable calls it once at start.
-void ensureQtDialogs();
-
 // Qt's filter text for a "Desc|pat|Desc|pat" filter; "*.*" becomes "*" so
 // names without a dot are shown too.
 QString qtFilter(const QString& filter);

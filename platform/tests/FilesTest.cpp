@@ -74,22 +74,42 @@ TEST(Files, ReplaceKeepsExistingNameAndLeavesNoTemporary)
     EXPECT_EQ(env.read("game/Duke3d.cfg"), "new");
 }
 
-TEST(Files, ReplaceAsGivesTheExactNameAndLeavesOneEntry)
+// A fixed name replaces the file a link names and keeps the link; a name
+// from outside input replaces the link itself and never writes through it.
+TEST(Files, LinkRuleOfReplaceAndCopy)
 {
-    TestEnv env;
-    const QString game = env.folder("game");
-    env.write("game/COMMIT.DAT", "old");
-    env.write("game/commit.dat", "older");
-    env.write("game/GAME.CON", "con");
-    ASSERT_TRUE(replaceFileAs(game, "Commit.dat", "new"));
-    EXPECT_EQ(entries(game), (QStringList{"Commit.dat", "GAME.CON"}));
-    EXPECT_EQ(env.read("game/Commit.dat"), "new");
-
-    // A folder standing at the name keeps the old file.
-    env.folder("game/DUKE3D.CFG");
-    env.write("game/duke3d.cfg", "cfg");
-    EXPECT_FALSE(replaceFileAs(game, "DUKE3D.CFG", "new"));
-    EXPECT_EQ(env.read("game/duke3d.cfg"), "cfg");
+    struct Case {
+        const char* what;
+        LinkRule rule;
+        bool copy;
+        bool linkStays;
+    } cases[] = {
+        {"replace, fixed name", LinkRule::Follow, false, true},
+        {"copy, fixed name", LinkRule::Follow, true, true},
+        {"replace, outside name", LinkRule::Replace, false, false},
+        {"copy, outside name", LinkRule::Replace, true, false},
+    };
+    for (const Case& c : cases) {
+        TestEnv env;
+        const QString game = env.folder("game");
+        const QString target = env.write("elsewhere/TARGET.CON", "old");
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        ASSERT_TRUE(QFile::link(target, game + "/GAME.CON"));
+        const QString source = env.write("src/new.con", "new");
+        const bool ok = c.copy ? copyFile(source, game + "/game.con", nullptr, {}, c.rule)
+                               : replaceFile(game + "/game.con", "new", nullptr, c.rule);
+        ASSERT_TRUE(ok) << c.what;
+        EXPECT_EQ(entries(game), QStringList{"GAME.CON"}) << c.what;
+        EXPECT_EQ(QFileInfo(game + "/GAME.CON").isSymLink(), c.linkStays) << c.what;
+        EXPECT_EQ(env.read("game/GAME.CON"), "new") << c.what;
+        EXPECT_EQ(env.read("elsewhere/TARGET.CON"), c.linkStays ? "new" : "old") << c.what;
+        EXPECT_EQ(QDir(env.file("elsewhere")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"TARGET.CON"})
+            << c.what;
+        EXPECT_EQ(QFile::permissions(target) & 0x7007,
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther)
+            << c.what;
+    }
 }
 
 TEST(Files, FailedCopyLeavesTheOldFileWhole)

@@ -1,0 +1,169 @@
+#include "SafeWriter.h"
+
+#include "PathParts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::files {
+namespace {
+
+using parts::folderOf;
+using parts::nameOf;
+
+// The file a chain of links ends at (the path itself when it is no link).
+QString linkTarget(const QString& path)
+{
+    QString at = path;
+    for (int hops = 0; hops < 40 && QFileInfo(at).isSymLink(); ++hops)
+        at = QFileInfo(at).symLinkTarget();
+    return at;
+}
+
+} // namespace
+
+namespace {
+
+bool writeAll(int fd, const char* data, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t n = ::write(fd, data, size_t(length));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        length -= n;
+    }
+    return true;
+}
+
+constexpr qint64 kGatherSize = 64 * 1024;
+
+} // namespace
+
+SafeWriter::~SafeWriter()
+{
+    cancel();
+}
+
+bool SafeWriter::open(const QString& targetPath, bool syncToDisk, bool alwaysTemporary, LinkRule links)
+{
+    cancel();
+    m_target = links == LinkRule::Follow ? linkTarget(targetPath) : targetPath;
+    m_sync = syncToDisk;
+    if (QFileInfo(m_target).isDir()) {
+        m_error = targetPath + " is a folder.";
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(m_target);
+    // A new name needs no temporary: nothing old can be lost, and cancel
+    // removes what was begun. O_EXCL never opens an existing entry or a link.
+    if (!alwaysTemporary) m_fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_fd >= 0) {
+        m_temp = m_target;
+        m_direct = true;
+        m_buffer.reserve(kGatherSize);
+        return true;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString temp = QString("%1/.%2.%3.tmp")
+                                 .arg(folderOf(m_target), nameOf(m_target))
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+        const QByteArray encoded = QFile::encodeName(temp);
+        m_fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd >= 0) {
+            m_temp = temp;
+            m_buffer.reserve(kGatherSize);
+            // The new file keeps the old one's permissions, read-only included.
+            struct stat old {
+            };
+            if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
+                ::fchmod(m_fd, old.st_mode & 07777);
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    m_error =
+        QString("%1 could not be created: %2").arg(targetPath, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+bool SafeWriter::write(const char* data, qint64 length)
+{
+    if (m_fd < 0) return false;
+    if (m_buffer.size() + length <= kGatherSize) {
+        m_buffer.append(data, length);
+        return true;
+    }
+    if (!flush()) return false;
+    if (length < kGatherSize) {
+        m_buffer.append(data, length);
+        return true;
+    }
+    if (writeAll(m_fd, data, length)) return true;
+    m_error =
+        QString("%1 could not be written: %2").arg(m_target, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+bool SafeWriter::flush()
+{
+    if (m_buffer.isEmpty()) return true;
+    const bool ok = writeAll(m_fd, m_buffer.constData(), m_buffer.size());
+    const int error = errno;
+    m_buffer.resize(0);
+    if (!ok)
+        m_error = QString("%1 could not be written: %2")
+                      .arg(m_target, QString::fromLocal8Bit(std::strerror(error)));
+    return ok;
+}
+
+bool SafeWriter::commit()
+{
+    if (m_fd < 0) return false;
+    if (!flush()) {
+        cancel();
+        return false;
+    }
+    const bool synced = !m_sync || ::fsync(m_fd) == 0;
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (!synced || !closed) {
+        m_error = QString("%1 could not be written.").arg(m_target);
+        cancel();
+        return false;
+    }
+    // rename(2) replaces the target in one step, a link included.
+    if (!m_direct &&
+        ::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        m_error = QString("%1 could not be replaced: %2")
+                      .arg(m_target, QString::fromLocal8Bit(std::strerror(errno)));
+        cancel();
+        return false;
+    }
+    m_temp.clear();
+    m_direct = false;
+    return true;
+}
+
+void SafeWriter::cancel()
+{
+    m_buffer.clear();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temp.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temp).constData());
+        m_temp.clear();
+    }
+    m_direct = false;
+}
+
+} // namespace platform::files

@@ -218,9 +218,10 @@ void ucConEdit::NewConFile(const QString& key)
     const QString file = contemplates::fileFor(key);
     if (file.isEmpty()) return;
     const QString folder = platform::folders::programFolder();
+    // The game's files come as MVUser.dat as often as mvuser.dat.
     const QString found = platform::files::findEntry(folder, file);
-    const QString path = platform::files::joinPath(folder, found.isEmpty() ? file : found);
-    if (found.isEmpty() || !platform::files::FileExists(path)) {
+    const QString path = found.isEmpty() ? platform::files::joinPath(folder, file) : found;
+    if (!platform::files::FileExists(path)) {
         warn("File " + path + " not found.");
         return;
     }

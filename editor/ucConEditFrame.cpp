@@ -275,6 +275,7 @@ void ucConEdit::ShowHideTabs(bool show)
         for (QWidget* pane : picCon)
             pane->setEnabled(false);
     }
+    layout()->activate();
 }
 
 void ucConEdit::rtbCon_MouseDown(ConEditor* editor, Qt::MouseButton button, const QPoint& globalPos)

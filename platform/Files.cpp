@@ -147,6 +147,40 @@ bool copyFile(const QString& sourcePath, const QString& targetPath, QString* err
     return true;
 }
 
+bool copyToNewFile(const QString& sourcePath, const QString& targetPath, QString* error,
+                   const std::function<void(qint64)>& afterPiece)
+{
+    const QString source = resolvePath(sourcePath);
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {
+        setError(error, source + " not found.");
+        return false;
+    }
+    // NewOnly opens with O_EXCL: an existing entry, a link included, is never opened.
+    QFile out(targetPath);
+    if (!findEntry(folderOf(targetPath), nameOf(targetPath)).isEmpty() || !out.open(QIODevice::NewOnly)) {
+        setError(error, targetPath + " already exists.");
+        return false;
+    }
+    constexpr qint64 pieceSize = 1 << 20;
+    QByteArray buffer(pieceSize, Qt::Uninitialized);
+    const qint64 expected = in.size();
+    qint64 copied = 0;
+    while (copied < expected) {
+        const qint64 got = in.read(buffer.data(), qMin(pieceSize, expected - copied));
+        if (got <= 0 || out.write(buffer.constData(), got) != got) break;
+        copied += got;
+        if (afterPiece) afterPiece(copied);
+    }
+    if (copied != expected || !out.flush()) {
+        out.close();
+        out.remove();
+        setError(error, QString("There was a problem copying %1 to %2.").arg(source, targetPath));
+        return false;
+    }
+    return true;
+}
+
 bool renameFile(const QString& fromPath, const QString& toPath, QString* error)
 {
     const QString from = resolvePath(fromPath);
@@ -155,6 +189,11 @@ bool renameFile(const QString& fromPath, const QString& toPath, QString* error)
         setError(error, existing + " already exists.");
         return false;
     }
+    return renameExact(from, toPath, error);
+}
+
+bool renameExact(const QString& from, const QString& toPath, QString* error)
+{
     // link + unlink never replaces an entry that appears in between.
     const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(toPath);
     if (::link(f.constData(), t.constData()) == 0) {

@@ -55,8 +55,17 @@ bool replaceFile(const QString& targetPath, const QByteArray& content, QString* 
 bool copyFile(const QString& sourcePath, const QString& targetPath, QString* error = nullptr,
               const std::function<void(qint64 copied)>& afterPiece = {}, LinkRule links = LinkRule::Follow);
 
+// Copies source to a name that must not exist yet (a link there counts):
+// fails, changing nothing, when it does. A copy that fails midway removes
+// what it wrote. The hook runs after each piece written.
+bool copyToNewFile(const QString& sourcePath, const QString& targetPath, QString* error = nullptr,
+                   const std::function<void(qint64 copied)>& afterPiece = {});
+
 // Renames a file; fails, changing nothing, when the target already exists.
 bool renameFile(const QString& fromPath, const QString& toPath, QString* error = nullptr);
+// The same with both paths used exactly as given, for callers that looked the
+// names up already (a target differing only in letter case is theirs to check).
+bool renameExact(const QString& fromPath, const QString& toPath, QString* error = nullptr);
 
 // Deletes the regular file of that name (letter case ignored, no pattern).
 bool removeFile(const QString& path);

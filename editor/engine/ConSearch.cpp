@@ -23,4 +23,28 @@ int find(const QString& text, const QString& what, int from, int options)
     return -1;
 }
 
+int forwardTo(const QString& text, int from, QStringView stops)
+{
+    int at = qBound(0, from, int(text.size()));
+    while (at < text.size() && !stops.contains(text[at]))
+        ++at;
+    return at;
+}
+
+int backTo(const QString& text, int from, QStringView stops)
+{
+    int at = qBound(0, from, int(text.size()));
+    while (at > 0 && !stops.contains(text[at - 1]))
+        --at;
+    return at;
+}
+
+int backOver(const QString& text, int from, QStringView set)
+{
+    int at = qBound(0, from, int(text.size()));
+    while (at > 0 && set.contains(text[at - 1]))
+        --at;
+    return at;
+}
+
 } // namespace consearch

@@ -22,4 +22,15 @@ bool isWordChar(QChar c);
 // text, so "/" and "*/" are found beside letters. An empty what finds nothing.
 int find(const QString& text, const QString& what, int from = 0, int options = None);
 
+// The line breaks a document's text may hold: LF, CR and the paragraph separator.
+inline constexpr QStringView LineBreaks = u"\n\r\u2029";
+
+// Selection widening, as the editor's span does. forwardTo: the first position
+// at or after from whose character is in stops, else the text's end. backTo:
+// the start of the run before from that holds no character of stops. backOver:
+// the start of the run before from that holds only characters of set.
+int forwardTo(const QString& text, int from, QStringView stops);
+int backTo(const QString& text, int from, QStringView stops);
+int backOver(const QString& text, int from, QStringView set);
+
 } // namespace consearch

@@ -31,3 +31,21 @@ TEST(ConSearch, FindsLiterallyWithItsOptions)
                   c.expected)
             << c.text << " / " << c.what;
 }
+
+TEST(ConSearch, WidensUpToAndOverCharacterSets)
+{
+    const QString text = QStringLiteral("ab cd\tef/gh\nij");
+    struct Case {
+        int (*widen)(const QString&, int, QStringView);
+        int from;
+        const char16_t* set;
+        int expected;
+    } cases[] = {
+        {forwardTo, 0, u" ", 2},    {forwardTo, 2, u" ", 2},   {forwardTo, 3, u"/\n", 8},
+        {forwardTo, 9, u"/\n", 11}, {forwardTo, 12, u"/", 14}, {forwardTo, 40, u" ", 14},
+        {backTo, 8, u" \t", 6},     {backTo, 2, u" ", 0},      {backTo, 3, u" ", 3},
+        {backOver, 3, u" ", 2},     {backOver, 6, u" \t", 5},  {backOver, 5, u" ", 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.widen(text, c.from, QStringView(c.set)), c.expected) << c.from;
+}

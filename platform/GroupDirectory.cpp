@@ -21,6 +21,12 @@ QString GroupEntry::name() const
     return platform::gametext::fromBytes(bytes);
 }
 
+QString GroupEntry::gameName() const
+{
+    const qsizetype end = storedName.indexOf('\0');
+    return platform::gametext::fromBytes(end < 0 ? storedName : storedName.left(end));
+}
+
 bool readGroupDirectory(const QString& path, GroupDirectory* directory, QString* error)
 {
     auto fail = [&](const QString& reason) {

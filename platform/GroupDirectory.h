@@ -25,6 +25,8 @@ struct GroupEntry {
     QString storedText() const;
     // The name with every NUL removed (blanks and case kept).
     QString name() const;
+    // The name as the game reads it: up to its first NUL.
+    QString gameName() const;
 };
 
 struct GroupDirectory {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Total conversions: the TC list, the install into the game folder before a
+// launch and the clean-up after it.
+//
+// The install first plans every step (set a game-folder file aside, delete
+// it, copy a TC file in), checks the plan and records it in the settings
+// section TCSettings in one transaction beside TCLaunched; only then does it
+// touch a file. The clean-up undoes the recorded steps backwards, each
+// undoable whether or not it had happened, so a launch cut off at any point
+// (a crash, a killed process) is undone by the next clean-up and no file of
+// the game folder is lost.
+namespace comln::tc {
+
+// The names for the TC list after "<Original Duke3d>", in store order,
+// filtered by the version tag; nullopt when no TC is defined at all (the list
+// is then left as it is).
+std::optional<QStringList> ListTCs(const QString& version);
+
+// Installs the TC named tcText into the game folder. Any launch recorded
+// earlier is undone first. Returns "" without a TC, the switches
+// (" /gMYTC.GRP /xMYTC.CON") after an install, or "ERROR" after its message.
+QString SetupTCLaunch(const QString& tcText, const QString& gameFolder);
+
+// Undoes the recorded launch, silently. False when a step could not be
+// undone: that step and the ones before it stay recorded for the next
+// clean-up, and failedPath names the file that stopped it.
+bool CleanUpTCLaunch(QString* failedPath = nullptr);
+
+// Test seam: runs after the record is written, after each file step of the
+// install and after each piece of a copy.
+void setStepHook(const std::function<void()>& hook);
+
+} // namespace comln::tc

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The episode, level and skill names of a total conversion, read from the
+// first CON member of its group file that defines level names.
+namespace comln::tc {
+
+// Rows of 41 cells: cell (0, 0) the TC the table was read for ("1.4/1.5"
+// TCs only), (r, 0) episode names from r = 1, (0, s) skill names from s = 1,
+// (v + 1, l + 1) the name of level l of episode v.
+class TCNameTable
+{
+public:
+    static constexpr int kColumns = 41;
+
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int rows() const { return int(m_rows.size()); }
+    QString cell(int row, int column) const;
+    void reset(int rows); // all cells empty
+    void set(int row, int column, const QString& text) { m_rows[row][column] = text; }
+    void clear() { m_rows.clear(); }
+
+    // The lists' items, each name through the casing rule.
+    QStringList episodes() const;
+    QStringList levels(int episodeIndex) const;
+    QStringList skills() const;
+
+private:
+    QList<QStringList> m_rows;
+};
+
+// Lower case with the first character in upper case.
+QString displayName(const QString& name);
+
+// The standard lists shown without a TC ("The Birth" for "Duke15" only).
+QStringList standardEpisodes(const QString& version);
+QStringList standardSkills();
+
+// The table and its read-once cache, owned by the launcher control.
+class TCNameCache
+{
+public:
+    // Reads the names of the TC listed as tcText unless the cache has them.
+    // 0: the table serves the lists; -1: its message was shown, nothing is
+    // cached and the lists stay disabled.
+    int pick(const QString& tcText);
+
+    // Reads into the table, whatever the cache says.
+    int ReadTCNames(const QString& tcText);
+
+    const TCNameTable& table() const { return m_table; }
+    int reads() const { return m_reads; } // group files opened, for tests
+
+private:
+    TCNameTable m_table;
+    bool m_readOnce = false;
+    int m_reads = 0;
+};
+
+} // namespace comln::tc

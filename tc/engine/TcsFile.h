@@ -1,0 +1,76 @@
+#pragma once
+
+#include "TcDefinitionFields.h"
+
+#include <QString>
+#include <QStringList>
+
+// The TC script (.tcs): one "keyword value" line per field, CR LF after each.
+// A script travels between players, so its text is outside input: readers
+// search each keyword anywhere in it and take the rest of that line.
+namespace TcsFile {
+
+// The TC version tags, in the order of the version lists.
+const QStringList& versionTags();
+// The position of the tag in versionTags(), compared upper-cased; -1 for none.
+int versionIndex(const QString& tag);
+
+// The values of one script as the script form holds them; file values are
+// names without folders.
+struct ScriptFields {
+    QString version; // a version tag, or empty
+    QString tcName;
+    QString tcVersion;
+    QString releaseDate;
+    QString groupFile;
+    QString gameCon;
+    QString textFile;
+    QStringList otherFiles;
+    QString author;
+    QString email;
+    QString web;
+};
+
+// Scripts are a few hundred bytes; anything larger is not one.
+constexpr qint64 kMaxScriptBytes = 64 * 1024;
+
+// The whole script: ten lines plus one per other file, values unchanged.
+QString composeScript(const ScriptFields& fields);
+
+// The value of the first occurrence of keyword (ignoring case) at or after
+// from: the rest of its line, with every "keyword " removed. False when the
+// keyword is not found; hitIndex gets the occurrence's index.
+bool readKeyword(const QString& text, const QString& keyword, QString* value, qsizetype from = 0,
+                 qsizetype* hitIndex = nullptr);
+// Every defineotherfile value in the order of the text, empty ones included.
+QStringList otherFileValues(const QString& text);
+
+// Overwrites the fields whose keyword the script holds; a version that
+// matches no tag, and an empty other file, change nothing.
+void parseScript(const QString& text, ScriptFields* fields);
+
+// The definition a script describes, its files in the script's folder (the
+// script's path up to its last separator). Missing and empty values stay empty.
+TcDefinitionFields defineTCFromScript(const QString& scriptPath, const QString& text);
+// The first file value (group, CON, text, others) that is not empty and not a
+// bare file name; empty when every one may be used as a name.
+QString refusedFileValue(const QString& text);
+
+// A name a script may carry: a bare file name of 8-bit characters.
+bool isScriptName(const QString& name);
+
+// Reads a script file as 8-bit text. False when it cannot be read; message is
+// then empty, or says why the file was refused (too large for a script).
+bool readScript(const QString& path, QString* text, QString* message);
+// Writes the script through the safe replace; refuses a value holding a line break.
+bool writeScript(const QString& path, const ScriptFields& fields, QString* error = nullptr);
+
+// The folder of a full path, up to and including its last separator; empty without one.
+QString folderOf(const QString& path);
+// The part of a path after its last separator; empty without one.
+QString nameAfterSeparator(const QString& path);
+// Where a file dialog starts when it remembers no file: the root of the
+// volume that holds the program's folder.
+QString dialogRootFolder();
+
+} // namespace TcsFile

@@ -128,6 +128,7 @@ TEST(frmMain, ASavedTCReachesTheLaunchersList)
     ASSERT_EQ(tcList->ListCount(), 2);
     EXPECT_EQ(tcList->List(0), "<Original Duke3d>");
     EXPECT_EQ(tcList->List(1), "MyTC");
+}
 
 TEST(frmMain, ClosingAsksTheEditorAboutChangedFiles)
 {

@@ -277,6 +277,14 @@ void frmMain::formLoad()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // The editor asks about its changed files; its "Cancel" keeps the program open.
+    bool bClose = true;
+    if (ucConEdit && ucConEdit->metaObject()->indexOfMethod("QueryClose()") >= 0)
+        QMetaObject::invokeMethod(ucConEdit, "QueryClose", Q_RETURN_ARG(bool, bClose));
+    if (!bClose) {
+        event->ignore();
+        return;
+    }
     modMainDuke::SaveRegEntries(*this);
     event->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameTimer.h"
 #include "LaunchPanels.h"
 #include "rtbText.h"
 #include "ucModule.h"
@@ -59,6 +60,7 @@ public:
     // The control's module-wide state, for its own tests and tools.
     const ucModule& module() const { return m_module; }
     ucModule& module() { return m_module; }
+    const GameTimer& gameTimer() const { return m_gameTimer; }
 
 signals:
     void DukeWindowChanged(bool WindowVisible);
@@ -90,6 +92,15 @@ private:
     // Members whose work comes with the TC, CON/RTS, console-watch, contact,
     // modem, timer and IC features.
     void SetupGameTimer();
+    void CancelGameTimer();
+    void PauseGameTimer();
+    void StartGameTimer();
+    void tmrGameTimer_Timer();
+    void tmrBeep_Timer();
+    // Shows the timer's state on the display, the menu and the two timers.
+    void showGameTimer();
+    void showGameTimerDialog();
+    void startGameTimer();
     void ReturnToOriginal(const QString& strKind);
     void LoadTCLevels(int iEpisode);
     void cboTotConv_Click();
@@ -107,6 +118,9 @@ private:
     void SetDefaultDukeName();
 
     ucModule m_module;
+    GameTimer m_gameTimer;
+    bool m_gameTimerDialogOpen = false;
+    QHash<QString, QAction*> m_timerMenu;
 
     // Toolbar and tab strip.
     QToolBar* tbToolBar = nullptr;

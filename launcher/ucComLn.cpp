@@ -14,6 +14,7 @@
 #include "RtsConMiscPanel.h"
 #include "SharedGamePanel.h"
 #include "SinglePlayerPanel.h"
+#include "TCLaunch.h"
 #include "ToolbarIcons.h"
 #include "Twips.h"
 #include "WaitCursor.h"
@@ -365,8 +366,19 @@ bool ucComLn::ShowDukeWin(const QString&, int)
 {
     return true;
 }
-void ucComLn::LoadTCCombo() {}
-void ucComLn::CleanUpTCLaunch() {}
+void ucComLn::LoadTCCombo()
+{
+    const std::optional<QStringList> names = comln::tc::ListTCs(m_module.LastVersion);
+    if (!names) return;
+    m_game->cboTotConv->Clear();
+    m_game->cboTotConv->AddItem("<Original Duke3d>");
+    m_game->cboTotConv->AddItems(*names);
+}
+
+void ucComLn::CleanUpTCLaunch()
+{
+    comln::tc::CleanUpTCLaunch();
+}
 
 bool ucComLn::SetupDuke3dConfig()
 {
@@ -432,6 +444,11 @@ class ucComLn::LaunchHandOffs : public LaunchHooks
 public:
     explicit LaunchHandOffs(ucComLn& control) : m_control(control) {}
 
+    QString SetupTCLaunch(int) override
+    {
+        return comln::tc::SetupTCLaunch(m_control.m_game->cboTotConv->Text(),
+                                        m_control.m_module.gameFolder());
+    }
     void CleanUpTCLaunch() override { m_control.CleanUpTCLaunch(); }
     void SetConRtsOptions() override { m_control.SetConRtsOptions(); }
     void startGameTimer() override { m_control.startGameTimer(); }
@@ -541,5 +558,43 @@ void ucComLn::showGameTimer()
     }
 }
 void ucComLn::ReturnToOriginal(const QString&) {}
-void ucComLn::LoadTCLevels(int) {}
-void ucComLn::cboTotConv_Click() {}
+void ucComLn::LoadTCLevels(int iEpisode)
+{
+    m_game->cboLevel->Clear();
+    m_game->cboLevel->AddItems(m_tcNames.table().levels(iEpisode));
+}
+
+void ucComLn::cboTotConv_Click()
+{
+    WaitCursor hourglass;
+    SharedGamePanel& game = *m_game;
+    emit SettingStatusText("Loading " + game.cboTotConv->Text() + " Episodes, Levels and Skills...");
+    game.cboEpisode->SetListIndex(-1);
+    game.cboLevel->SetListIndex(-1);
+    game.cboSkill->SetListIndex(-1);
+    game.cboGameType->SetListIndex(-1);
+    m_single->cboSaved->SetListIndex(-1);
+    game.lblMap->clear();
+    const bool tcChosen = game.cboTotConv->ListIndex() >= 1;
+    bool listsOn = true;
+    if (!tcChosen) {
+        game.cboEpisode->Clear();
+        game.cboEpisode->AddItems(comln::tc::standardEpisodes(m_module.LastVersion));
+        game.cboLevel->Clear();
+        game.cboSkill->Clear();
+        game.cboSkill->AddItems(comln::tc::standardSkills());
+    } else if (const int readsBefore = m_tcNames.reads(); m_tcNames.pick(game.cboTotConv->Text()) != 0) {
+        listsOn = false;
+    } else {
+        // A read that found the CON empties the level list until an episode is chosen.
+        if (m_tcNames.reads() != readsBefore) game.cboLevel->Clear();
+        const comln::tc::TCNameTable& table = m_tcNames.table();
+        game.cboEpisode->Clear();
+        game.cboEpisode->AddItems(table.episodes());
+        game.cboSkill->Clear();
+        game.cboSkill->AddItems(table.skills());
+    }
+    for (ListCombo* list : {game.cboEpisode, game.cboLevel, game.cboSkill})
+        list->setEnabled(listsOn);
+    emit SettingStatusText("Morvane 4.0");
+}

@@ -2,6 +2,7 @@
 
 #include "GameTimer.h"
 #include "LaunchPanels.h"
+#include "TCNames.h"
 #include "rtbText.h"
 #include "ucModule.h"
 
@@ -118,6 +119,8 @@ private:
     void SetDefaultDukeName();
 
     ucModule m_module;
+    // The names read for the TC last picked (read once for "1.4/1.5" TCs).
+    comln::tc::TCNameCache m_tcNames;
     GameTimer m_gameTimer;
     bool m_gameTimerDialogOpen = false;
     QHash<QString, QAction*> m_timerMenu;

@@ -235,6 +235,7 @@ TEST(ConfigWriters, Duke3dConfigRewrite)
 
 TEST(ConfigWriters, Duke3dConfigFile)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString game = env.folder("game");
 
@@ -270,6 +271,7 @@ TEST(ConfigWriters, Duke3dConfigFile)
 
 TEST(ConfigWriters, CommitDatFile)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString game = env.folder("game");
 

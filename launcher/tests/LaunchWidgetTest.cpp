@@ -49,7 +49,7 @@ TEST(LaunchThroughTheControl, SinglePlayerStartsTheGameWithTheComposedSwitches)
     clickBox(control, "chkRespawn(1)");
     pressLaunch(control);
 
-    EXPECT_EQ(rig.dosboxArguments(), rig.started("duke3d.exe /v2 /l3 /s2 /t1"));
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("DUKE3D.EXE /v2 /l3 /s2 /t1"));
     EXPECT_EQ(launched.count(), 1);
 }
 
@@ -64,7 +64,7 @@ TEST(LaunchThroughTheControl, UserMapIsCopiedAndNamed)
     child<QToolButton>(control, "cmdMap")->click();
     pressLaunch(control);
 
-    EXPECT_EQ(rig.dosboxArguments(), rig.started("duke3d.exe -map MV98.map"));
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("DUKE3D.EXE -map MV98.map"));
     EXPECT_EQ(rig.env.read("duke3d/MV98.map"), "user map");
     EXPECT_EQ(launched.count(), 1);
 }
@@ -80,7 +80,7 @@ TEST(LaunchThroughTheControl, NetworkGameRewritesTheFilesAndStartsTheDriver)
     pick(control, "cboGameType", 0); // "DukeMatch, no spawn"
     pressLaunch(control);
 
-    EXPECT_EQ(rig.dosboxArguments(), rig.started("commit.exe -name DUKE /i0 /c1 /m -net"));
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("COMMIT.EXE -name DUKE /i0 /c1 /m -net"));
     EXPECT_EQ(launched.count(), 1);
     // The game type checked "No Monsters", whose handler took the Monsters respawn away.
     EXPECT_TRUE(checked(control, "chkNoMons"));
@@ -106,4 +106,50 @@ TEST(LaunchThroughTheControl, ARefusedLaunchStartsNothing)
     EXPECT_FALSE(QFile::exists(rig.log));
     EXPECT_EQ(rig.env.read("duke3d/DUKE3D.CFG"),
               "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
+}
+
+TEST(LaunchThroughTheControl, ATCIsPickedLaunchedAndCleanedUp)
+{
+    LaunchRig rig;
+    const QString group = rig.env.write(
+        "tc/MYTC.GRP", groupOf({{"MYTC.CON", "definevolumename 0 FIRST ONE\r\ndefineskillname 0 EASY\r\n"
+                                             "definelevelname 0 0 e1l1.map 01:00 02:00 OPENING\r\n"},
+                                {"E1L1.MAP", "tc map"}}));
+    for (const auto& [field, value] : QList<QPair<QString, QString>>{
+             {"VersionComp", "1.4/1.5 Atomic"}, {"NAME", "MyTC"}, {"GroupFile", group}, {"GameCon", ""}})
+        platform::settings::SaveSetting("DefinedTCs", "MyTC" + field, value);
+    platform::settings::SaveSetting("Prefs", "LastVersion", "Duke15");
+    platform::settings::SaveSetting("Paths", "Duke15Path", rig.game);
+    rig.env.write("duke3d/E1L1.MAP", "the user's map");
+
+    ucComLn control;
+    QSignalSpy status(&control, &ucComLn::SettingStatusText);
+    EXPECT_EQ(items(control, "cboTotConv"), (QStringList{"<Original Duke3d>", "MyTC"}));
+    clickBox(control, "chkSingle");
+    pick(control, "cboTotConv", 1);
+    EXPECT_EQ(items(control, "cboEpisode"), QStringList{"First one"});
+    EXPECT_EQ(items(control, "cboSkill"), QStringList{"Easy"});
+    ASSERT_EQ(status.count(), 2);
+    EXPECT_EQ(status[0][0].toString(), "Loading MyTC Episodes, Levels and Skills...");
+    EXPECT_EQ(status[1][0].toString(), "Morvane 4.0");
+    pick(control, "cboEpisode", 0);
+    EXPECT_EQ(items(control, "cboLevel"), QStringList{"Opening"});
+    pick(control, "cboLevel", 0);
+    pick(control, "cboSkill", 0);
+    pressLaunch(control);
+
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("DUKE3D.EXE /v1 /l1 /s0 /gMYTC.GRP"));
+    // The user's map would shadow the TC's own: it is set aside for the game.
+    EXPECT_FALSE(QFile::exists(rig.game + "/E1L1.MAP"));
+    EXPECT_EQ(rig.env.read("duke3d/E1L1.MAPorg"), "the user's map");
+    EXPECT_EQ(rig.env.read("duke3d/MYTC.GRP"), readAll(group));
+    QMetaObject::invokeMethod(&control, "CleanUpTCLaunch");
+    EXPECT_EQ(rig.env.read("duke3d/E1L1.MAP"), "the user's map");
+    EXPECT_FALSE(QFile::exists(rig.game + "/MYTC.GRP"));
+    EXPECT_FALSE(QFile::exists(rig.game + "/E1L1.MAPorg"));
+
+    // Back to the original game: the standard lists.
+    pick(control, "cboTotConv", 0);
+    EXPECT_EQ(items(control, "cboEpisode"),
+              (QStringList{"LA Meltdown", "Lunar Apocalypse", "Shrapnel City", "The Birth"}));
 }

@@ -2,11 +2,13 @@
 
 #include "AppFolders.h"
 #include "ConfigWriters.h"
+#include "Dialogs.h"
 #include "Files.h"
 #include "ICPanel.h"
 #include "LaunchOptions.h"
 #include "LaunchSequence.h"
 #include "ListCombo.h"
+#include "MaskedBox.h"
 #include "ModemSerialPanel.h"
 #include "MultiPlayerPanel.h"
 #include "RtsConMiscPanel.h"
@@ -16,6 +18,9 @@
 #include "ToolbarIcons.h"
 #include "Twips.h"
 #include "WaitCursor.h"
+#include "frmGameTimer.h"
+#include "frmModemSettings.h"
+#include "frmTelBook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
@@ -108,6 +114,9 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
     tmrDosWin = makeTimer(this, "tmrDosWin", 2000);
     tmrGameTimer = makeTimer(this, "tmrGameTimer", 60000);
     tmrBeep = makeTimer(this, "tmrBeep", 2000);
+    connect(tmrGameTimer, &QTimer::timeout, this, &ucComLn::tmrGameTimer_Timer);
+    connect(tmrBeep, &QTimer::timeout, this, &ucComLn::tmrBeep_Timer);
+    showGameTimer();
 
     resize(twipsToPx(11385), twipsToPx(9735));
     layOut();
@@ -182,6 +191,7 @@ void ucComLn::buildToolbar()
         QAction* action = timerMenu->addAction(QLatin1String(item[0]));
         action->setObjectName(key);
         connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonMenuClick(key); });
+        m_timerMenu.insert(key, action);
     }
     m_buttons.value("Timer")->setMenu(timerMenu);
     if (auto* button = qobject_cast<QToolButton*>(tbToolBar->widgetForAction(m_buttons.value("Timer"))))
@@ -272,10 +282,26 @@ void ucComLn::tbToolBar_ButtonClick(const QString& key)
         SetupGameTimer();
     else if (key == QLatin1String("Clear"))
         ClearAllOptions();
-    // "Modem" and "Opponent" open the modem settings and the contact book.
+    else if (key == QLatin1String("Modem")) {
+        frmModemSettings dialog(this);
+        dialog.exec();
+    } else if (key == QLatin1String("Opponent")) {
+        frmTelBook book(this);
+        book.exec();
+    }
 }
 
-void ucComLn::tbToolBar_ButtonMenuClick(const QString&) {}
+void ucComLn::tbToolBar_ButtonMenuClick(const QString& key)
+{
+    if (key == QLatin1String("Timer Setup"))
+        SetupGameTimer();
+    else if (key == QLatin1String("Timer Cancel"))
+        CancelGameTimer();
+    else if (key == QLatin1String("Timer Pause"))
+        PauseGameTimer();
+    else if (key == QLatin1String("Timer Start"))
+        StartGameTimer();
+}
 
 void ucComLn::ClearAllOptions()
 {
@@ -400,6 +426,11 @@ LaunchPanels ucComLn::launchPanels() const
     p.chkFakeMulti = m_misc->chkFakeMulti->isChecked();
     p.fakePlayersIndex = m_misc->cboMulti->ListIndex();
 
+    p.optModem = m_modem->optModem->isChecked();
+    p.connectionTypeText = m_modem->cboModConType->Text();
+    p.connectionTypeIndex = m_modem->cboModConType->ListIndex();
+    p.phoneText = m_modem->mskPhone->Text();
+
     p.chkNoMons = m_misc->chkNoMons->isChecked();
     for (int i = 0; i < 3; ++i)
         p.chkRespawn[i] = m_misc->chkRespawn[i]->isChecked();
@@ -420,7 +451,7 @@ public:
     }
     void CleanUpTCLaunch() override { m_control.CleanUpTCLaunch(); }
     void SetConRtsOptions() override { m_control.SetConRtsOptions(); }
-    void startGameTimer() override { m_control.tmrGameTimer->start(); }
+    void startGameTimer() override { m_control.startGameTimer(); }
     void setHourglass(bool on) override
     {
         if (on)
@@ -441,10 +472,91 @@ void ucComLn::LaunchDuke()
 {
     LaunchPanels panels = launchPanels();
     LaunchHandOffs handOffs(*this);
-    // The game timer's limit comes with the game timer; until then it is 0.
-    LaunchSequence(panels, {m_module.gameFolder(), m_module.DukeWin, 0}, handOffs).LaunchDuke();
+    LaunchSequence(panels, {m_module.gameFolder(), m_module.DukeWin, m_gameTimer.GameTimerMinutes}, handOffs)
+        .LaunchDuke();
 }
-void ucComLn::SetupGameTimer() {}
+
+void ucComLn::SetupGameTimer()
+{
+    if (m_module.DukeWin == QLatin1String("2")) {
+        platform::MsgBox(QStringLiteral("Morvane is configured to Close\nafter Launching. You will need to\n"
+                                        "reconfigure the Launch Preference\nbefore using the Game Timer."),
+                         platform::vbOKOnly, QStringLiteral("mvcomln"));
+        return;
+    }
+    showGameTimerDialog();
+}
+
+void ucComLn::showGameTimerDialog()
+{
+    m_gameTimerDialogOpen = true;
+    {
+        frmGameTimer dialog(m_gameTimer, this);
+        dialog.exec();
+    }
+    m_gameTimerDialogOpen = false;
+    m_gameTimer.applySetup();
+    showGameTimer();
+}
+
+void ucComLn::CancelGameTimer()
+{
+    m_gameTimer.cancel();
+    showGameTimer();
+}
+
+void ucComLn::PauseGameTimer()
+{
+    m_gameTimer.pause();
+    showGameTimer();
+}
+
+void ucComLn::StartGameTimer()
+{
+    m_gameTimer.start();
+    showGameTimer();
+}
+
+// A running timer goes on with its pending minute; QTimer::start would restart it.
+void ucComLn::startGameTimer()
+{
+    m_gameTimer.launched();
+    showGameTimer();
+}
+
+void ucComLn::tmrGameTimer_Timer()
+{
+    const GameTimer::Tick tick = m_gameTimer.tick(m_gameTimerDialogOpen);
+    showGameTimer();
+    if (tick == GameTimer::Tick::Expired) showGameTimerDialog();
+}
+
+void ucComLn::tmrBeep_Timer()
+{
+    if (m_gameTimer.beepTick()) QApplication::beep();
+}
+
+void ucComLn::showGameTimer()
+{
+    lblGameTimer->setText(m_gameTimer.caption());
+    picGameTimer->setVisible(m_gameTimer.shown());
+    m_timerMenu.value("Timer Cancel")->setEnabled(m_gameTimer.cancelEnabled());
+    m_timerMenu.value("Timer Pause")->setEnabled(m_gameTimer.pauseEnabled());
+    m_timerMenu.value("Timer Start")->setEnabled(m_gameTimer.startEnabled());
+    // Started only when stopped, so a running minute is not begun again.
+    if (m_gameTimer.running() != tmrGameTimer->isActive()) {
+        if (m_gameTimer.running())
+            tmrGameTimer->start();
+        else
+            tmrGameTimer->stop();
+    }
+    if (m_gameTimer.beeping() != tmrBeep->isActive()) {
+        if (m_gameTimer.beeping())
+            tmrBeep->start();
+        else
+            tmrBeep->stop();
+    }
+}
 void ucComLn::ReturnToOriginal(const QString&) {}
 void ucComLn::LoadTCLevels(int iEpisode)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameTimer.h"
 #include "LaunchPanels.h"
 #include "TCNames.h"
 #include "rtbText.h"
@@ -60,6 +61,7 @@ public:
     // The control's module-wide state, for its own tests and tools.
     const ucModule& module() const { return m_module; }
     ucModule& module() { return m_module; }
+    const GameTimer& gameTimer() const { return m_gameTimer; }
 
 signals:
     void DukeWindowChanged(bool WindowVisible);
@@ -91,6 +93,15 @@ private:
     // Members whose work comes with the TC, CON/RTS, console-watch, contact,
     // modem, timer and IC features.
     void SetupGameTimer();
+    void CancelGameTimer();
+    void PauseGameTimer();
+    void StartGameTimer();
+    void tmrGameTimer_Timer();
+    void tmrBeep_Timer();
+    // Shows the timer's state on the display, the menu and the two timers.
+    void showGameTimer();
+    void showGameTimerDialog();
+    void startGameTimer();
     void ReturnToOriginal(const QString& strKind);
     void LoadTCLevels(int iEpisode);
     void cboTotConv_Click();
@@ -110,6 +121,9 @@ private:
     ucModule m_module;
     // The names read for the TC last picked (read once for "1.4/1.5" TCs).
     comln::tc::TCNameCache m_tcNames;
+    GameTimer m_gameTimer;
+    bool m_gameTimerDialogOpen = false;
+    QHash<QString, QAction*> m_timerMenu;
 
     // Toolbar and tab strip.
     QToolBar* tbToolBar = nullptr;

@@ -100,5 +100,5 @@ void LaunchSequence::RunDuke()
 
     m_hooks.Dukelaunched();
     if (m_settings.gameTimeLimit != 0) m_hooks.startGameTimer();
-    if (m_settings.dukeWin != "2") m_hooks.StartDosWinWatch();
+    if (m_settings.dukeWin != "2") m_hooks.StartDosWinWatch(started.pid);
 }

@@ -17,7 +17,8 @@ public:
     virtual QString SetupTCLaunch(int /*mode*/) { return QString(); }
     virtual void CleanUpTCLaunch() {}
     virtual void SetConRtsOptions() {}
-    virtual void StartDosWinWatch() {}
+    // The game (its DOSBox) runs under pid.
+    virtual void StartDosWinWatch(qint64 /*pid*/) {}
     virtual void startGameTimer() {}
     // True after a message: the IC launch stops.
     virtual bool ValidateICOptions() { return false; }

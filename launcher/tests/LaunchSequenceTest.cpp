@@ -17,6 +17,7 @@ public:
     QStringList calls;
     QString tcSwitches;
     bool icRefused = false;
+    qint64 watchedPid = 0;
 
     QString SetupTCLaunch(int mode) override
     {
@@ -25,7 +26,11 @@ public:
     }
     void CleanUpTCLaunch() override { calls << "CleanUpTCLaunch"; }
     void SetConRtsOptions() override { calls << "SetConRtsOptions"; }
-    void StartDosWinWatch() override { calls << "StartDosWinWatch"; }
+    void StartDosWinWatch(qint64 pid) override
+    {
+        calls << "StartDosWinWatch";
+        watchedPid = pid;
+    }
     void startGameTimer() override { calls << "startGameTimer"; }
     bool ValidateICOptions() override
     {
@@ -88,6 +93,7 @@ TEST(LaunchSequence, SinglePlayerStartsTheGameWithTheTcSwitches)
 
     EXPECT_EQ(hooks.calls, (QStringList{"hourglass", "SetupTCLaunch 1", "SetConRtsOptions", "Dukelaunched",
                                         "StartDosWinWatch", "pointer"}));
+    EXPECT_GT(hooks.watchedPid, 0) << "the watch gets the started game's pid";
     EXPECT_EQ(g.dosboxArguments(), g.expectedArguments("duke3d.exe /v2 /l3 /s2 /gMYTC.GRP /xMYTC.CON"));
     EXPECT_EQ(QDir(g.game).entryList(QDir::Files, QDir::Name),
               (QStringList{"DUKE3D.CFG", "DUKE3D.EXE", "commit.exe"}));

@@ -3,20 +3,25 @@
 #include "AppFolders.h"
 #include "ConfigWriters.h"
 #include "Files.h"
+#include "ICPanel.h"
 #include "LaunchOptions.h"
 #include "LaunchSequence.h"
 #include "ListCombo.h"
+#include "ModemSerialPanel.h"
+#include "MultiPlayerPanel.h"
+#include "RtsConMiscPanel.h"
+#include "SharedGamePanel.h"
+#include "SinglePlayerPanel.h"
+#include "TCLaunch.h"
+#include "ToolbarIcons.h"
 #include "Twips.h"
 #include "WaitCursor.h"
-#include "ucModule.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,7 +30,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <iterator>
@@ -35,6 +39,12 @@ namespace {
 
 constexpr int kPanelCount = 6;
 constexpr int kGamePanel = 5;
+// The tab strip: Top and Height stay as designed on every tab.
+constexpr int kStripTopTwips = 360;
+constexpr int kStripHeightTwips = 4575;
+// Where the panel of the selected tab stands.
+constexpr int kPanelLeftTwips = 120;
+constexpr int kPanelTopTwips = 840;
 
 QTimer* makeTimer(QObject* parent, const char* name, int intervalMs)
 {
@@ -49,22 +59,16 @@ QTimer* makeTimer(QObject* parent, const char* name, int intervalMs)
 ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ucComLn");
-    resize(twipsToPx(11385), twipsToPx(9735));
-
-    auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->setSpacing(0);
+    // The places of the panels are made for a small dialog font of 11 pixels
+    // with the widths of the classic sans-serif faces.
+    QFont small = font();
+    small.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                       QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), small.family()});
+    small.setPixelSize(11);
+    setFont(small);
 
     buildToolbar();
-    top->addWidget(tbToolBar);
-
-    // The tab strip and the frame its panels stand in; the panel of the
-    // selected tab and the shared game panel are shown side by side.
-    auto* strip = new QWidget(this);
-    auto* stripLayout = new QVBoxLayout(strip);
-    stripLayout->setContentsMargins(1, 0, 1, 0);
-    stripLayout->setSpacing(0);
-    tbsOptions = new QTabBar(strip);
+    tbsOptions = new QTabBar(this);
     tbsOptions->setObjectName("tbsOptions");
     tbsOptions->setExpanding(false);
     const char* const tabs[][2] = {
@@ -76,41 +80,41 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
         const int i = tbsOptions->addTab(QLatin1String(tab[0]));
         tbsOptions->setTabToolTip(i, QLatin1String(tab[1]));
     }
-    stripLayout->addWidget(tbsOptions);
+    m_tabPane = new QFrame(this);
+    m_tabPane->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
 
-    auto* area = new QFrame(strip);
-    area->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    area->setMinimumHeight(twipsToPx(4575 - 480));
-    auto* panels = new QHBoxLayout(area);
-    panels->setContentsMargins(twipsToPx(120), twipsToPx(120), twipsToPx(120), twipsToPx(120));
+    // Created after the pane, so that they stand in front of it.
+    m_single = new SinglePlayerPanel(this);
+    m_multi = new MultiPlayerPanel(this);
+    m_ic = new ICPanel(this);
+    m_modem = new ModemSerialPanel(this);
+    m_misc = new RtsConMiscPanel(this);
+    m_game = new SharedGamePanel(this);
+    QWidget* const panels[kPanelCount] = {m_single, m_multi, m_ic, m_modem, m_misc, m_game};
     for (int i = 0; i < kPanelCount; ++i) {
-        picOptions[i] = new QWidget(area);
-        picOptions[i]->setObjectName(QStringLiteral("picOptions(%1)").arg(i));
-        picOptions[i]->setMinimumWidth(twipsToPx(i == 4 ? 6075 : 3045));
-        picOptions[i]->setMouseTracking(true);
+        picOptions[i] = panels[i];
         picOptions[i]->installEventFilter(this);
-        panels->addWidget(picOptions[i], 0, Qt::AlignTop);
     }
-    panels->addStretch(1);
-    stripLayout->addWidget(area);
-    top->addWidget(strip);
-    top->addStretch(1);
 
-    buildSinglePanel(picOptions[0]);
-    buildMultiPanel(picOptions[1]);
-    buildICPanel(picOptions[2]);
-    buildModemPanel(picOptions[3]);
-    buildMiscPanel(picOptions[4]);
-    buildGamePanel(picOptions[kGamePanel]);
+    onClick(m_single->chkSingle, &ucComLn::chkSingle_Click);
+    connect(m_single->cboSaved, &ListCombo::Click, this, &ucComLn::cboSaved_Click);
+    onClick(m_multi->chkMulti, &ucComLn::chkMulti_Click);
+    onClick(m_ic->chkIC, &ucComLn::chkIC_Click);
+    onClick(m_modem->chkModem, &ucComLn::chkModem_Click);
+    connect(m_game->cboEpisode, &ListCombo::Click, this, &ucComLn::cboEpisode_Click);
+    connect(m_game->cboTotConv, &ListCombo::Click, this, &ucComLn::cboTotConv_Click);
+    connect(m_game->cmdMap, &QToolButton::clicked, this, &ucComLn::cmdMap_Click);
 
     tmrDosWin = makeTimer(this, "tmrDosWin", 2000);
     tmrGameTimer = makeTimer(this, "tmrGameTimer", 60000);
     tmrBeep = makeTimer(this, "tmrBeep", 2000);
-    tmrOperation = makeTimer(picOptions[2], "tmrOperation", 250);
+
+    resize(twipsToPx(11385), twipsToPx(9735));
+    layOut();
 
     // Initialize.
-    ucModule::LoadRegEntries(ucModule::LoadKind::Start);
-    ChangeVersion(ucModule::LastVersion);
+    m_module.LoadRegEntries(ucModule::LoadKind::Start);
+    ChangeVersion(m_module.LastVersion);
     LoadStandardLists();
     connect(tbsOptions, &QTabBar::currentChanged, this, [this](int) { tbsOptions_Click(); });
     tbsOptions_Click();
@@ -119,11 +123,11 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
 // Terminate.
 ucComLn::~ucComLn()
 {
-    ucModule::saveNetworkSettings();
+    m_module.saveNetworkSettings();
     // Without a game folder the originals would be copied to the root.
-    if (!ucModule::gameFolder().isEmpty()) {
-        if (ucModule::RTSpref == QLatin1String("Yes")) ReturnToOriginal(QStringLiteral("RTS"));
-        if (ucModule::CONpref == QLatin1String("Yes")) ReturnToOriginal(QStringLiteral("CON"));
+    if (!m_module.gameFolder().isEmpty()) {
+        if (m_module.RTSpref == QLatin1String("Yes")) ReturnToOriginal(QStringLiteral("RTS"));
+        if (m_module.CONpref == QLatin1String("Yes")) ReturnToOriginal(QStringLiteral("CON"));
     }
     const QString contacts =
         platform::files::joinPath(platform::folders::userDataFolder(), QStringLiteral("contact.uin"));
@@ -137,14 +141,14 @@ void ucComLn::buildToolbar()
     tbToolBar->setMovable(false);
     tbToolBar->setFloatable(false);
     tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setFixedHeight(twipsToPx(360) + 4);
+    tbToolBar->setIconSize(QSize(16, 16));
 
     QStyle* s = style();
     imlToolBar = {
         {"Launch", s->standardIcon(QStyle::SP_MediaPlay)},
-        {"Timer", s->standardIcon(QStyle::SP_BrowserReload)},
-        {"Opponent", s->standardIcon(QStyle::SP_DirHomeIcon)},
-        {"Modem", s->standardIcon(QStyle::SP_DriveNetIcon)},
+        {"Timer", toolbaricons::clock()},
+        {"Opponent", toolbaricons::contactBook()},
+        {"Modem", toolbaricons::modem()},
         {"Clear", s->standardIcon(QStyle::SP_DialogResetButton)},
         {"lt", s->standardIcon(QStyle::SP_ArrowLeft)},
     };
@@ -210,17 +214,20 @@ qlonglong ucComLn::GetUCHwnd()
 
 void ucComLn::ReloadRegEntries()
 {
-    ucModule::LoadRegEntries(ucModule::LoadKind::Reload);
+    m_module.LoadRegEntries(ucModule::LoadKind::Reload);
 }
 
 void ucComLn::ChangeVersion(const QString& strVersion)
 {
-    ucModule::LastVersion = strVersion;
-    fillEpisodes();
+    m_module.LastVersion = strVersion;
+    m_game->fillEpisodes(m_module.isDuke15());
     LoadTCCombo();
 
     // Switching the checked mode box off and on refills its panel for the
     // new version; with none (or IC) checked every box ends unchecked.
+    QCheckBox* const chkSingle = m_single->chkSingle;
+    QCheckBox* const chkMulti = m_multi->chkMulti;
+    QCheckBox* const chkModem = m_modem->chkModem;
     QCheckBox* checked = chkSingle->isChecked()  ? chkSingle
                          : chkMulti->isChecked() ? chkMulti
                          : chkModem->isChecked() ? chkModem
@@ -237,21 +244,24 @@ void ucComLn::ChangeVersion(const QString& strVersion)
 void ucComLn::SetDukePath(const QString& strNewDukePath, const QString& strDukeVers)
 {
     if (strDukeVers == QLatin1String("Duke13d"))
-        ucModule::Duke13dPath = strNewDukePath;
+        m_module.Duke13dPath = strNewDukePath;
     else
-        ucModule::Duke15Path = strNewDukePath;
+        m_module.Duke15Path = strNewDukePath;
 }
 
 void ucComLn::tbsOptions_Click()
 {
+    // A parked panel keeps its choices; it is also hidden, so that neither
+    // the keyboard nor a screen reader reaches it.
+    auto standAt = [](QWidget* panel, bool shown, int leftTwips) {
+        panel->move(twipsToPx(shown ? leftTwips : kParkedLeftTwips), twipsToPx(kPanelTopTwips));
+        panel->setVisible(shown);
+        panel->setEnabled(shown);
+    };
     const int n = tbsOptions->currentIndex() + 1;
-    const bool beside = n >= 1 && n <= 4;
-    picOptions[kGamePanel]->setVisible(beside);
-    picOptions[kGamePanel]->setEnabled(beside);
-    for (int i = 1; i <= tbsOptions->count(); ++i) {
-        picOptions[i - 1]->setVisible(i == n);
-        picOptions[i - 1]->setEnabled(i == n);
-    }
+    standAt(picOptions[kGamePanel], n >= 1 && n <= 4, SharedGamePanel::kLeftTwips);
+    for (int i = 1; i <= tbsOptions->count(); ++i)
+        standAt(picOptions[i - 1], i == n, kPanelLeftTwips);
 }
 
 void ucComLn::tbToolBar_ButtonClick(const QString& key)
@@ -269,17 +279,10 @@ void ucComLn::tbToolBar_ButtonMenuClick(const QString&) {}
 
 void ucComLn::ClearAllOptions()
 {
-    chkSingle->setChecked(false);
-    chkMulti->setChecked(false);
-    chkModem->setChecked(false);
-    lblRtsFile->clear();
-    lblUserCon->clear();
-    lblGameCon->clear();
-    lblDefsCon->clear();
-    chkFakeMulti->setChecked(false);
-    chkNoMons->setChecked(false);
-    for (QCheckBox* box : chkRespawn)
-        box->setChecked(false);
+    m_single->chkSingle->setChecked(false);
+    m_multi->chkMulti->setChecked(false);
+    m_modem->chkModem->setChecked(false);
+    m_misc->clearOptions();
 }
 
 // Undoes a pointer that a link label of a panel set for the whole program.
@@ -292,6 +295,22 @@ void ucComLn::picOptions_MouseMove()
 void ucComLn::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    layOut();
+}
+
+// The toolbar spans the control; the tab strip keeps its Top and Height and
+// follows the control's width. Nothing else moves: a control smaller than
+// its panels clips them.
+void ucComLn::layOut()
+{
+    tbToolBar->setGeometry(0, 0, width(), twipsToPx(kStripTopTwips));
+    const int stripWidth = std::max(0, twipsToPx(pxToTwips(width()) - 20));
+    const int stripTop = twipsToPx(kStripTopTwips);
+    const int tabsHeight = tbsOptions->sizeHint().height();
+    tbsOptions->setGeometry(twipsToPx(10), stripTop, stripWidth, tabsHeight);
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, tbsOptions);
+    m_tabPane->setGeometry(twipsToPx(10), stripTop + tabsHeight - overlap, stripWidth,
+                           twipsToPx(kStripHeightTwips) - tabsHeight + overlap);
     placeGameTimer();
 }
 
@@ -310,8 +329,6 @@ bool ucComLn::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove && watched->isWidgetType() &&
         std::find(std::begin(picOptions), std::end(picOptions), watched) != std::end(picOptions))
         picOptions_MouseMove();
-    if (watched == txtSocket && event->type() == QEvent::KeyPress)
-        return txtSocket_KeyPress(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
@@ -323,58 +340,69 @@ bool ucComLn::ShowDukeWin(const QString&, int)
 {
     return true;
 }
-void ucComLn::LoadTCCombo() {}
-void ucComLn::CleanUpTCLaunch() {}
+void ucComLn::LoadTCCombo()
+{
+    const std::optional<QStringList> names = comln::tc::ListTCs(m_module.LastVersion);
+    if (!names) return;
+    m_game->cboTotConv->Clear();
+    m_game->cboTotConv->AddItem("<Original Duke3d>");
+    m_game->cboTotConv->AddItems(*names);
+}
+
+void ucComLn::CleanUpTCLaunch()
+{
+    comln::tc::CleanUpTCLaunch();
+}
 
 bool ucComLn::SetupDuke3dConfig()
 {
-    return comln::SetupDuke3dConfig(launchPanels(), ucModule::gameFolder());
+    return comln::SetupDuke3dConfig(launchPanels(), m_module.gameFolder());
 }
 
 bool ucComLn::SetupCommitDat()
 {
     const LaunchPanels panels = launchPanels();
-    return comln::SetupCommitDat(panels, comln::GetLaunchType(panels), ucModule::gameFolder());
+    return comln::SetupCommitDat(panels, comln::GetLaunchType(panels), m_module.gameFolder());
 }
 
 QString ucComLn::GetSocketNumber()
 {
-    return comln::GetSocketNumber(txtSocket->text());
+    return comln::GetSocketNumber(m_multi->txtSocket->text());
 }
 
 LaunchPanels ucComLn::launchPanels() const
 {
     LaunchPanels p;
-    p.chkSingle = chkSingle->isChecked();
-    p.chkMulti = chkMulti->isChecked();
-    p.chkModem = chkModem->isChecked();
-    p.chkIC = chkIC->isChecked();
+    p.chkSingle = m_single->chkSingle->isChecked();
+    p.chkMulti = m_multi->chkMulti->isChecked();
+    p.chkModem = m_modem->chkModem->isChecked();
+    p.chkIC = m_ic->chkIC->isChecked();
 
-    p.episodeIndex = cboEpisode->ListIndex();
-    p.episodeText = cboEpisode->Text();
-    p.levelIndex = cboLevel->ListIndex();
-    p.levelText = cboLevel->Text();
-    p.skillIndex = cboSkill->ListIndex();
-    p.gameTypeIndex = cboGameType->ListIndex();
-    p.gameTypeText = cboGameType->Text();
-    p.mapLabel = lblMap->text();
-    p.userMapPath = ucModule::UserMapPath;
-    p.dukeName = txtDukeName->text();
+    p.episodeIndex = m_game->cboEpisode->ListIndex();
+    p.episodeText = m_game->cboEpisode->Text();
+    p.levelIndex = m_game->cboLevel->ListIndex();
+    p.levelText = m_game->cboLevel->Text();
+    p.skillIndex = m_game->cboSkill->ListIndex();
+    p.gameTypeIndex = m_game->cboGameType->ListIndex();
+    p.gameTypeText = m_game->cboGameType->Text();
+    p.mapLabel = m_game->lblMap->text();
+    p.userMapPath = m_module.UserMapPath;
+    p.dukeName = m_game->txtDukeName->text();
 
-    p.multiDukesIndex = cboMultiDukes->ListIndex();
-    p.multiDukesText = cboMultiDukes->Text();
-    p.savedIndex = cboSaved->ListIndex();
-    p.savedText = cboSaved->Text();
+    p.multiDukesIndex = m_single->cboMultiDukes->ListIndex();
+    p.multiDukesText = m_single->cboMultiDukes->Text();
+    p.savedIndex = m_single->cboSaved->ListIndex();
+    p.savedText = m_single->cboSaved->Text();
 
-    p.numPlayersIndex = cboNumPlayers->ListIndex();
-    p.numPlayersText = cboNumPlayers->Text();
-    p.socketText = txtSocket->text();
-    p.chkFakeMulti = chkFakeMulti->isChecked();
-    p.fakePlayersIndex = cboMulti->ListIndex();
+    p.numPlayersIndex = m_multi->cboNumPlayers->ListIndex();
+    p.numPlayersText = m_multi->cboNumPlayers->Text();
+    p.socketText = m_multi->txtSocket->text();
+    p.chkFakeMulti = m_misc->chkFakeMulti->isChecked();
+    p.fakePlayersIndex = m_misc->cboMulti->ListIndex();
 
-    p.chkNoMons = chkNoMons->isChecked();
+    p.chkNoMons = m_misc->chkNoMons->isChecked();
     for (int i = 0; i < 3; ++i)
-        p.chkRespawn[i] = chkRespawn[i]->isChecked();
+        p.chkRespawn[i] = m_misc->chkRespawn[i]->isChecked();
     return p;
 }
 
@@ -385,6 +413,11 @@ class ucComLn::LaunchHandOffs : public LaunchHooks
 public:
     explicit LaunchHandOffs(ucComLn& control) : m_control(control) {}
 
+    QString SetupTCLaunch(int) override
+    {
+        return comln::tc::SetupTCLaunch(m_control.m_game->cboTotConv->Text(),
+                                        m_control.m_module.gameFolder());
+    }
     void CleanUpTCLaunch() override { m_control.CleanUpTCLaunch(); }
     void SetConRtsOptions() override { m_control.SetConRtsOptions(); }
     void startGameTimer() override { m_control.tmrGameTimer->start(); }
@@ -396,7 +429,7 @@ public:
             m_wait.reset();
     }
     // Runs the box's handler, which also unchecks the "Monsters" respawn box.
-    void noMonstersChanged(bool checked) override { m_control.chkNoMons->setChecked(checked); }
+    void noMonstersChanged(bool checked) override { m_control.m_misc->chkNoMons->setChecked(checked); }
     void Dukelaunched() override { emit m_control.Dukelaunched(); }
 
 private:
@@ -409,9 +442,47 @@ void ucComLn::LaunchDuke()
     LaunchPanels panels = launchPanels();
     LaunchHandOffs handOffs(*this);
     // The game timer's limit comes with the game timer; until then it is 0.
-    LaunchSequence(panels, {ucModule::gameFolder(), ucModule::DukeWin, 0}, handOffs).LaunchDuke();
+    LaunchSequence(panels, {m_module.gameFolder(), m_module.DukeWin, 0}, handOffs).LaunchDuke();
 }
 void ucComLn::SetupGameTimer() {}
 void ucComLn::ReturnToOriginal(const QString&) {}
-void ucComLn::LoadTCLevels(int) {}
-void ucComLn::cboTotConv_Click() {}
+void ucComLn::LoadTCLevels(int iEpisode)
+{
+    m_game->cboLevel->Clear();
+    m_game->cboLevel->AddItems(m_tcNames.table().levels(iEpisode));
+}
+
+void ucComLn::cboTotConv_Click()
+{
+    WaitCursor hourglass;
+    SharedGamePanel& game = *m_game;
+    emit SettingStatusText("Loading " + game.cboTotConv->Text() + " Episodes, Levels and Skills...");
+    game.cboEpisode->SetListIndex(-1);
+    game.cboLevel->SetListIndex(-1);
+    game.cboSkill->SetListIndex(-1);
+    game.cboGameType->SetListIndex(-1);
+    m_single->cboSaved->SetListIndex(-1);
+    game.lblMap->clear();
+    const bool tcChosen = game.cboTotConv->ListIndex() >= 1;
+    bool listsOn = true;
+    if (!tcChosen) {
+        game.cboEpisode->Clear();
+        game.cboEpisode->AddItems(comln::tc::standardEpisodes(m_module.LastVersion));
+        game.cboLevel->Clear();
+        game.cboSkill->Clear();
+        game.cboSkill->AddItems(comln::tc::standardSkills());
+    } else if (const int readsBefore = m_tcNames.reads(); m_tcNames.pick(game.cboTotConv->Text()) != 0) {
+        listsOn = false;
+    } else {
+        // A read that found the CON empties the level list until an episode is chosen.
+        if (m_tcNames.reads() != readsBefore) game.cboLevel->Clear();
+        const comln::tc::TCNameTable& table = m_tcNames.table();
+        game.cboEpisode->Clear();
+        game.cboEpisode->AddItems(table.episodes());
+        game.cboSkill->Clear();
+        game.cboSkill->AddItems(table.skills());
+    }
+    for (ListCombo* list : {game.cboEpisode, game.cboLevel, game.cboSkill})
+        list->setEnabled(listsOn);
+    emit SettingStatusText("Morvane 4.0");
+}

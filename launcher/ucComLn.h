@@ -1,26 +1,33 @@
 #pragma once
 
 #include "LaunchPanels.h"
+#include "TCNames.h"
 #include "rtbText.h"
+#include "ucModule.h"
 
 #include <QHash>
 #include <QIcon>
 #include <QWidget>
 
-class ListCombo;
+class ICPanel;
+class ModemSerialPanel;
+class MultiPlayerPanel;
 class QAction;
 class QCheckBox;
-class QGroupBox;
-class QKeyEvent;
+class QFrame;
 class QLabel;
-class QLineEdit;
 class QTabBar;
 class QTimer;
 class QToolBar;
-class QToolButton;
+class RtsConMiscPanel;
+class SharedGamePanel;
+class SinglePlayerPanel;
 
 // The launcher control. The host calls its Q_INVOKABLE members by name and
-// connects its signals by name.
+// connects its signals by name. Each option panel is a class of its own that
+// holds its controls and the handlers that stay inside it; the control keeps
+// the cascades that cross panels (the mode boxes, the episode, saved-game and
+// map choices).
 //
 // Check boxes and lists follow one rule everywhere: setting a value from
 // code to a different one runs the control's handler at once, as a click
@@ -50,6 +57,10 @@ public:
     Q_INVOKABLE bool SetupCommitDat();
     Q_INVOKABLE QString GetSocketNumber();
 
+    // The control's module-wide state, for its own tests and tools.
+    const ucModule& module() const { return m_module; }
+    ucModule& module() { return m_module; }
+
 signals:
     void DukeWindowChanged(bool WindowVisible);
     void Dukelaunched();
@@ -60,14 +71,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Building the control (ucComLn.cpp) and its panels (ucComLnPanels.cpp).
     void buildToolbar();
-    void buildSinglePanel(QWidget* panel);
-    void buildMultiPanel(QWidget* panel);
-    void buildICPanel(QWidget* panel);
-    void buildModemPanel(QWidget* panel);
-    void buildMiscPanel(QWidget* panel);
-    void buildGamePanel(QWidget* panel);
+    void layOut();
     void onClick(QCheckBox* box, void (ucComLn::*handler)());
 
     // Lifecycle and shell.
@@ -90,30 +95,21 @@ private:
     void LoadTCLevels(int iEpisode);
     void cboTotConv_Click();
 
-    // The game option panels.
+    // The cascades across the option panels (ucComLnPanels.cpp).
     void chkSingle_Click();
     void chkMulti_Click();
     void chkIC_Click();
     void chkModem_Click();
-    void chkMultiDuke_Click();
-    void chkFakeMulti_Click();
-    void chkNoMons_Click();
     void cboEpisode_Click();
-    void cboLevel_Click();
-    void cboSkill_Click();
     void cboSaved_Click();
-    void txtSocket_Change();
-    bool txtSocket_KeyPress(QKeyEvent* event);
     void cmdMap_Click();
-    void EnableGameOptions();
-    void DisableGameOptions();
-    void setGameOptionsEnabled(bool on);
-    void ClearGameOptions();
     void LoadStandardLists();
-    void LoadStandardLevels();
     void LoadSavedGames();
     void SetDefaultDukeName();
-    void fillEpisodes();
+
+    ucModule m_module;
+    // The names read for the TC last picked (read once for "1.4/1.5" TCs).
+    comln::tc::TCNameCache m_tcNames;
 
     // Toolbar and tab strip.
     QToolBar* tbToolBar = nullptr;
@@ -122,6 +118,16 @@ private:
     QWidget* picGameTimer = nullptr;
     QLabel* lblGameTimer = nullptr;
     QTabBar* tbsOptions = nullptr;
+    // The tab strip's client area, behind the panels.
+    QFrame* m_tabPane = nullptr;
+
+    // The option panels, picOptions(0) to picOptions(5).
+    SinglePlayerPanel* m_single = nullptr;
+    MultiPlayerPanel* m_multi = nullptr;
+    ICPanel* m_ic = nullptr;
+    ModemSerialPanel* m_modem = nullptr;
+    RtsConMiscPanel* m_misc = nullptr;
+    SharedGamePanel* m_game = nullptr;
     QWidget* picOptions[6] = {};
 
     // Never seen.
@@ -129,55 +135,4 @@ private:
     QTimer* tmrDosWin = nullptr;
     QTimer* tmrGameTimer = nullptr;
     QTimer* tmrBeep = nullptr;
-    QTimer* tmrOperation = nullptr;
-
-    // Single Player.
-    QCheckBox* chkSingle = nullptr;
-    QGroupBox* fraMultiDukes = nullptr;
-    QCheckBox* chkMultiDuke = nullptr;
-    ListCombo* cboMultiDukes = nullptr;
-    QLabel* lblDukeNum = nullptr;
-    QGroupBox* fraSaved = nullptr;
-    ListCombo* cboSaved = nullptr;
-
-    // Multi Player.
-    QCheckBox* chkMulti = nullptr;
-    QGroupBox* fraSocket = nullptr;
-    QLineEdit* txtSocket = nullptr;
-    QGroupBox* fraPlayers = nullptr;
-    ListCombo* cboNumPlayers = nullptr;
-
-    // IC Internet and Modem / Serial.
-    QCheckBox* chkIC = nullptr;
-    QCheckBox* chkModem = nullptr;
-
-    // RTS/CON/Misc.
-    QGroupBox* fraRtsCon = nullptr;
-    QLabel* lblRtsFile = nullptr;
-    QLabel* lblUserCon = nullptr;
-    QLabel* lblGameCon = nullptr;
-    QLabel* lblDefsCon = nullptr;
-    QCheckBox* chkFakeMulti = nullptr;
-    QLabel* lblFakeNum = nullptr;
-    ListCombo* cboMulti = nullptr;
-    QCheckBox* chkNoMons = nullptr;
-    QGroupBox* fraRespawn = nullptr;
-    QCheckBox* chkRespawn[3] = {};
-
-    // Shared game panel.
-    QLabel* lblEpisode = nullptr;
-    ListCombo* cboEpisode = nullptr;
-    QLabel* lblLevel = nullptr;
-    ListCombo* cboLevel = nullptr;
-    QLabel* lblSkill = nullptr;
-    ListCombo* cboSkill = nullptr;
-    QLabel* lblGameType = nullptr;
-    ListCombo* cboGameType = nullptr;
-    QGroupBox* fraMap = nullptr;
-    QLabel* lblMap = nullptr;
-    QToolButton* cmdMap = nullptr;
-    QGroupBox* fraTotConv = nullptr;
-    ListCombo* cboTotConv = nullptr;
-    QGroupBox* fraDukeName = nullptr;
-    QLineEdit* txtDukeName = nullptr;
 };

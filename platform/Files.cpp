@@ -189,6 +189,11 @@ bool renameFile(const QString& fromPath, const QString& toPath, QString* error)
         setError(error, existing + " already exists.");
         return false;
     }
+    return renameExact(from, toPath, error);
+}
+
+bool renameExact(const QString& from, const QString& toPath, QString* error)
+{
     // link + unlink never replaces an entry that appears in between.
     const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(toPath);
     if (::link(f.constData(), t.constData()) == 0) {

@@ -63,6 +63,9 @@ bool copyToNewFile(const QString& sourcePath, const QString& targetPath, QString
 
 // Renames a file; fails, changing nothing, when the target already exists.
 bool renameFile(const QString& fromPath, const QString& toPath, QString* error = nullptr);
+// The same with both paths used exactly as given, for callers that looked the
+// names up already (a target differing only in letter case is theirs to check).
+bool renameExact(const QString& fromPath, const QString& toPath, QString* error = nullptr);
 
 // Deletes the regular file of that name (letter case ignored, no pattern).
 bool removeFile(const QString& path);

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "ControlLoader.h"
+#include "ListCombo.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
@@ -10,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -101,4 +104,27 @@ TEST(frmMain, OneCopyOfThePlatformLayerIsLinked)
                                 "platform::files::replaceFile"})
             EXPECT_FALSE(symbols.contains(own)) << lib.toStdString() << " holds its own " << own;
     }
+}
+
+// A definition saved in the TC control reaches the launcher's TC list through
+// the host, with the real plugins.
+TEST(frmMain, ASavedTCReachesTheLaunchersList)
+{
+    TestEnv env;
+    ScriptedDialogs dialogs;
+    frmMain w;
+    auto* tcList = w.ucLaunch->findChild<ListCombo*>("cboTotConv");
+    ASSERT_NE(tcList, nullptr);
+    EXPECT_EQ(tcList->ListCount(), 0);
+
+    w.ucTC->findChild<QAction*>("New")->trigger();
+    w.ucTC->findChild<QLineEdit*>("txtTCName")->setText("MyTC");
+    w.ucTC->findChild<ListCombo*>("cboVersComp")->SetListIndex(0);
+    dialogs.answerFiles({env.write("tc/MYTC.GRP", "KenSilverman")});
+    w.ucTC->findChild<QPushButton*>("cmdGroupFile")->click();
+    w.ucTC->findChild<QAction*>("Save")->trigger();
+
+    ASSERT_EQ(tcList->ListCount(), 2);
+    EXPECT_EQ(tcList->List(0), "<Original Duke3d>");
+    EXPECT_EQ(tcList->List(1), "MyTC");
 }

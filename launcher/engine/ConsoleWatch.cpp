@@ -17,7 +17,7 @@ bool isOn(const QString& preference)
 
 } // namespace
 
-ConsoleWatch::ConsoleWatch(Hooks hooks) : m_hooks(std::move(hooks))
+ConsoleWatch::ConsoleWatch(const ucModule& module, Hooks hooks) : m_module(module), m_hooks(std::move(hooks))
 {
     if (!m_hooks.CleanUpTCLaunch) m_hooks.CleanUpTCLaunch = [] { comln::tc::CleanUpTCLaunch(); };
     if (!m_hooks.processRunning) m_hooks.processRunning = platform::process::isRunning;
@@ -92,7 +92,7 @@ bool ConsoleWatch::ShowDukeWin()
 
 void ConsoleWatch::StartDosWinWatch()
 {
-    if (!isOn(ucModule::CloseDosWin) && !isOn(ucModule::HideDosWin)) return;
+    if (!isOn(m_module.CloseDosWin) && !isOn(m_module.HideDosWin)) return;
     m_interval = kFirstTickMs;
     m_tag = QStringLiteral("Duke3d");
     m_enabled = true;
@@ -113,7 +113,7 @@ void ConsoleWatch::Timer()
     const bool fakePlayers = m_hooks.fakePlayersChosen && m_hooks.fakePlayersChosen();
     const bool networkWithoutFakes = mode == MultiMode && !fakePlayers;
 
-    if (isOn(ucModule::CloseDosWin)) {
+    if (isOn(m_module.CloseDosWin)) {
         // No console: the game has finished only once its process has ended
         // (DOSBox may still be opening its window).
         auto finished = [this](const QString& text) {
@@ -129,7 +129,7 @@ void ConsoleWatch::Timer()
             return;
         }
     }
-    if (isOn(ucModule::HideDosWin)) {
+    if (isOn(m_module.HideDosWin)) {
         const bool done = act(title, HideWindow) == Result::Done;
         if (networkWithoutFakes) {
             if (!done) return;

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class ucModule;
+
 // The console-window watch. After a launch it closes the game's console once
 // the game has finished in it (CloseDosWin) or hides it once the player has
 // left it (HideDosWin). It only ever acts on windows of the processes the
@@ -32,7 +34,8 @@ public:
         std::function<bool(qint64)> processRunning;
     };
 
-    explicit ConsoleWatch(Hooks hooks = {});
+    // The preferences CloseDosWin and HideDosWin are read from module at each tick.
+    explicit ConsoleWatch(const ucModule& module, Hooks hooks = {});
 
     // A launch started the game (DOSBox) under pid.
     void addProcess(qint64 pid);
@@ -58,6 +61,7 @@ private:
     bool anyRunning();
     void end();
 
+    const ucModule& m_module;
     Hooks m_hooks;
     QList<qint64> m_pids;
     bool m_enabled = false;

@@ -130,7 +130,7 @@ bool undo(const Step& s, const QString& folder)
             if (sameFile(target, aside)) return QFile::remove(aside);
             if (!removeEntry(target)) return false;
         }
-        return files::renameFile(aside, target);
+        return files::renameExact(aside, target);
     }
     return false;
 }
@@ -291,9 +291,9 @@ bool run(const Step& s, const QString& folder)
     const QString target = files::joinPath(folder, s.name);
     switch (s.kind) {
     case Step::Delete:
-        return files::removeFile(target);
+        return removeEntry(target);
     case Step::SetAside:
-        return files::renameFile(target, files::joinPath(folder, s.aside));
+        return files::renameExact(target, files::joinPath(folder, s.aside));
     case Step::Copy:
         // The name is free by now; a copy never replaces a file.
         return files::copyToNewFile(s.source, target, nullptr, [](qint64) { step(); });

@@ -4,8 +4,6 @@
 #include "Settings.h"
 #include "Shell.h"
 
-namespace ucModule {
-
 namespace {
 
 QString prefs(const QString& key, const QString& def = QString())
@@ -25,7 +23,7 @@ QString network(const QString& key, const QString& def)
 
 } // namespace
 
-void LoadRegEntries(LoadKind kind)
+void ucModule::LoadRegEntries(LoadKind kind)
 {
     HideDosWin = prefs(QStringLiteral("HideDosWin"), QStringLiteral("No"));
     CloseDosWin = prefs(QStringLiteral("CloseDosWin"), QStringLiteral("No"));
@@ -58,7 +56,7 @@ void LoadRegEntries(LoadKind kind)
     PlayerName = network(QStringLiteral("PlayerName"), QStringLiteral("DUKE"));
 }
 
-void saveNetworkSettings()
+void ucModule::saveNetworkSettings() const
 {
     const QString section = QStringLiteral("NetworkSettings");
     platform::settings::SaveSetting(section, QStringLiteral("SocketNumber"),
@@ -69,27 +67,27 @@ void saveNetworkSettings()
     platform::settings::SaveSetting(section, QStringLiteral("PlayerName"), PlayerName);
 }
 
-bool isDuke15(const QString& version)
+bool ucModule::isDuke15(const QString& version)
 {
     return version.toUpper() == QLatin1String("DUKE15");
 }
 
-bool isDuke15()
+bool ucModule::isDuke15() const
 {
     return isDuke15(LastVersion);
 }
 
-QString gameFolder()
+QString ucModule::gameFolder() const
 {
     return isDuke15() ? Duke15Path : Duke13dPath;
 }
 
-bool isValidNumberPlayers(const QString& value)
+bool ucModule::isValidNumberPlayers(const QString& value)
 {
     return value.size() == 1 && value.at(0) >= QLatin1Char('2') && value.at(0) <= QLatin1Char('8');
 }
 
-bool isValidSocketNumber(const QString& value)
+bool ucModule::isValidSocketNumber(const QString& value)
 {
     if (value == QLatin1String("~")) return true;
     if (value.isEmpty() || value.size() > 4) return false;
@@ -98,19 +96,17 @@ bool isValidSocketNumber(const QString& value)
     return true;
 }
 
-void ShellOpen(const QString& target)
+void ucModule::ShellOpen(const QString& target)
 {
     platform::shell::ShellOpen(target);
 }
 
-QString PathSeparator(const QString& folder)
+QString ucModule::PathSeparator(const QString& folder)
 {
     return platform::files::PathSeparator(folder);
 }
 
-bool FileExists(const QString& path)
+bool ucModule::FileExists(const QString& path)
 {
     return platform::files::FileExists(path);
 }
-
-} // namespace ucModule

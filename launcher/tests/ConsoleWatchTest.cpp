@@ -20,12 +20,14 @@ constexpr qint64 kCommitPid = 4200;
 // and what the watch raised.
 struct Fixture {
     FakeWindowSystem desktop;
+    ucModule module;
     QSet<qint64> running{kDukePid, kCommitPid};
     int mode = SingleMode;
     bool fakePlayers = false;
     QList<bool> windowChanged;
     int cleanUps = 0;
-    ConsoleWatch watch{{[this] { return mode; }, [this] { return fakePlayers; },
+    ConsoleWatch watch{module,
+                       {[this] { return mode; }, [this] { return fakePlayers; },
                         [this](bool visible) { windowChanged.append(visible); }, [this] { ++cleanUps; },
                         [this](qint64 pid) { return running.contains(pid); }}};
     WindowId foreign = 0;
@@ -33,19 +35,14 @@ struct Fixture {
     Fixture(const char* closePref, const char* hidePref)
     {
         platform::WindowSystem::install(&desktop);
-        ucModule::CloseDosWin = closePref;
-        ucModule::HideDosWin = hidePref;
+        module.CloseDosWin = closePref;
+        module.HideDosWin = hidePref;
         // Another program's window with a console's caption: never to be touched.
         foreign = desktop.add("C:\\GAMES\\DUKE3D", 0, 777);
         watch.addProcess(kDukePid);
         watch.addProcess(kCommitPid);
     }
-    ~Fixture()
-    {
-        platform::WindowSystem::install(nullptr);
-        ucModule::CloseDosWin.clear();
-        ucModule::HideDosWin.clear();
-    }
+    ~Fixture() { platform::WindowSystem::install(nullptr); }
     bool exists(WindowId w) { return desktop.find(w) != nullptr; }
     bool visible(WindowId w) { return desktop.isVisible(w); }
     void expectForeignUntouched()
@@ -242,7 +239,7 @@ TEST(ConsoleWatch, WithNeitherPreferenceTheTicksChangeNothing)
     Fixture f("Yes", "No");
     const WindowId duke = f.desktop.add("DUKE3D", 0, kDukePid);
     f.watch.StartDosWinWatch();
-    ucModule::CloseDosWin = "No";
+    f.module.CloseDosWin = "No";
     f.desktop.setForeground(f.foreign);
     f.desktop.find(duke)->caption = "Finished - DUKE3D";
     f.watch.Timer();

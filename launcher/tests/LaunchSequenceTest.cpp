@@ -44,25 +44,8 @@ public:
     void Dukelaunched() override { calls << "Dukelaunched"; }
 };
 
-// A game folder with stand-ins for the game's programs and a recording DOSBox.
-struct GameFolder {
-    TestEnv env;
-    QString game = env.folder("game");
-    RecordingDosbox dosbox{env};
-    QString log = dosbox.log;
-
-    GameFolder()
-    {
-        env.write("game/DUKE3D.EXE", "stand-in");
-        env.write("game/commit.exe", "stand-in");
-        env.write("game/DUKE3D.CFG", "SocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
-    }
-
-    QStringList dosboxArguments() const { return dosbox.arguments(); }
-    QStringList expectedArguments(const QString& command) const
-    {
-        return RecordingDosbox::expected(game, command);
-    }
+struct GameFolder : StandInGame {
+    GameFolder() : StandInGame("game", "commit.exe", "SocketNumber = 0x8849\r\nNumberPlayers = 2\r\n") {}
 };
 
 LaunchPanels network()
@@ -94,7 +77,7 @@ TEST(LaunchSequence, SinglePlayerStartsTheGameWithTheTcSwitches)
     EXPECT_EQ(hooks.calls, (QStringList{"hourglass", "SetupTCLaunch 1", "SetConRtsOptions", "Dukelaunched",
                                         "StartDosWinWatch", "pointer"}));
     EXPECT_GT(hooks.watchedPid, 0) << "the watch gets the started game's pid";
-    EXPECT_EQ(g.dosboxArguments(), g.expectedArguments("duke3d.exe /v2 /l3 /s2 /gMYTC.GRP /xMYTC.CON"));
+    EXPECT_EQ(g.dosboxArguments(), g.started("duke3d.exe /v2 /l3 /s2 /gMYTC.GRP /xMYTC.CON"));
     EXPECT_EQ(QDir(g.game).entryList(QDir::Files, QDir::Name),
               (QStringList{"DUKE3D.CFG", "DUKE3D.EXE", "commit.exe"}));
 }
@@ -110,7 +93,7 @@ TEST(LaunchSequence, NetworkGameWritesBothFilesAndStartsTheDriver)
     EXPECT_EQ(hooks.calls, (QStringList{"noMonsters 1", "SetupTCLaunch 2", "SetConRtsOptions", "Dukelaunched",
                                         "startGameTimer"}));
     EXPECT_TRUE(p.chkNoMons);
-    EXPECT_EQ(g.dosboxArguments(), g.expectedArguments("commit.exe -name ANN LEE /i1 /c1 /m -net"));
+    EXPECT_EQ(g.dosboxArguments(), g.started("commit.exe -name ANN LEE /i1 /c1 /m -net"));
     EXPECT_EQ(g.env.read("game/DUKE3D.CFG"), "SocketNumber = ~\r\nNumberPlayers = 4\r\n");
     EXPECT_TRUE(g.env.read("game/Commit.dat").contains("\r\nNUMPLAYERS = 4\r\n"));
 }
@@ -123,7 +106,7 @@ TEST(LaunchSequence, FakePlayersStartTheGameAndWriteOnlyTheConfig)
     RecordingHooks hooks;
     LaunchSequence(p, {g.game, "0", 0}, hooks).RunDuke();
 
-    EXPECT_EQ(g.dosboxArguments(), g.expectedArguments("duke3d.exe -name ANN LEE /i1 /c1 /m /q4"));
+    EXPECT_EQ(g.dosboxArguments(), g.started("duke3d.exe -name ANN LEE /i1 /c1 /m /q4"));
     EXPECT_EQ(g.env.read("game/DUKE3D.CFG"), "SocketNumber = ~\r\nNumberPlayers = 4\r\n");
     EXPECT_FALSE(QFile::exists(g.game + "/Commit.dat"));
 }

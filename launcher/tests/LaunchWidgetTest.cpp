@@ -15,23 +15,14 @@ namespace {
 
 // A 1.3D game folder with stand-ins for the game's programs, a recording
 // DOSBox, and the control on top.
-struct LaunchRig {
-    TestEnv env;
-    QString game = env.folder("duke3d");
-    RecordingDosbox dosbox{env};
-    QString log = dosbox.log;
-
+struct LaunchRig : StandInGame {
     LaunchRig()
+        : StandInGame("duke3d", "COMMIT.EXE",
+                      "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n")
     {
-        env.write("duke3d/DUKE3D.EXE", "stand-in");
-        env.write("duke3d/COMMIT.EXE", "stand-in");
-        env.write("duke3d/DUKE3D.CFG", "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
         platform::settings::SaveSetting("Prefs", "LastVersion", "Duke13d");
         platform::settings::SaveSetting("Paths", "Duke13dPath", game);
     }
-
-    QStringList dosboxArguments() const { return dosbox.arguments(); }
-    QStringList started(const QString& command) const { return RecordingDosbox::expected(game, command); }
 };
 
 void pick(ucComLn& control, const QString& name, int index)
@@ -115,4 +106,50 @@ TEST(LaunchThroughTheControl, ARefusedLaunchStartsNothing)
     EXPECT_FALSE(QFile::exists(rig.log));
     EXPECT_EQ(rig.env.read("duke3d/DUKE3D.CFG"),
               "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
+}
+
+TEST(LaunchThroughTheControl, ATCIsPickedLaunchedAndCleanedUp)
+{
+    LaunchRig rig;
+    const QString group = rig.env.write(
+        "tc/MYTC.GRP", groupOf({{"MYTC.CON", "definevolumename 0 FIRST ONE\r\ndefineskillname 0 EASY\r\n"
+                                             "definelevelname 0 0 e1l1.map 01:00 02:00 OPENING\r\n"},
+                                {"E1L1.MAP", "tc map"}}));
+    for (const auto& [field, value] : QList<QPair<QString, QString>>{
+             {"VersionComp", "1.4/1.5 Atomic"}, {"NAME", "MyTC"}, {"GroupFile", group}, {"GameCon", ""}})
+        platform::settings::SaveSetting("DefinedTCs", "MyTC" + field, value);
+    platform::settings::SaveSetting("Prefs", "LastVersion", "Duke15");
+    platform::settings::SaveSetting("Paths", "Duke15Path", rig.game);
+    rig.env.write("duke3d/E1L1.MAP", "the user's map");
+
+    ucComLn control;
+    QSignalSpy status(&control, &ucComLn::SettingStatusText);
+    EXPECT_EQ(items(control, "cboTotConv"), (QStringList{"<Original Duke3d>", "MyTC"}));
+    clickBox(control, "chkSingle");
+    pick(control, "cboTotConv", 1);
+    EXPECT_EQ(items(control, "cboEpisode"), QStringList{"First one"});
+    EXPECT_EQ(items(control, "cboSkill"), QStringList{"Easy"});
+    ASSERT_EQ(status.count(), 2);
+    EXPECT_EQ(status[0][0].toString(), "Loading MyTC Episodes, Levels and Skills...");
+    EXPECT_EQ(status[1][0].toString(), "Morvane 4.0");
+    pick(control, "cboEpisode", 0);
+    EXPECT_EQ(items(control, "cboLevel"), QStringList{"Opening"});
+    pick(control, "cboLevel", 0);
+    pick(control, "cboSkill", 0);
+    pressLaunch(control);
+
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("duke3d.exe /v1 /l1 /s0 /gMYTC.GRP"));
+    // The user's map would shadow the TC's own: it is set aside for the game.
+    EXPECT_FALSE(QFile::exists(rig.game + "/E1L1.MAP"));
+    EXPECT_EQ(rig.env.read("duke3d/E1L1.MAPorg"), "the user's map");
+    EXPECT_EQ(rig.env.read("duke3d/MYTC.GRP"), readAll(group));
+    QMetaObject::invokeMethod(&control, "CleanUpTCLaunch");
+    EXPECT_EQ(rig.env.read("duke3d/E1L1.MAP"), "the user's map");
+    EXPECT_FALSE(QFile::exists(rig.game + "/MYTC.GRP"));
+    EXPECT_FALSE(QFile::exists(rig.game + "/E1L1.MAPorg"));
+
+    // Back to the original game: the standard lists.
+    pick(control, "cboTotConv", 0);
+    EXPECT_EQ(items(control, "cboEpisode"),
+              (QStringList{"LA Meltdown", "Lunar Apocalypse", "Shrapnel City", "The Birth"}));
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTabBar>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -85,3 +86,43 @@ struct RecordingDosbox {
 
     QString log;
 };
+
+// A game folder with stand-ins for the game's programs and its DUKE3D.CFG,
+// and a recording DOSBox.
+struct StandInGame {
+    StandInGame(const QString& folderName, const QString& commitName, const QByteArray& config)
+        : game(env.folder(folderName))
+    {
+        env.write(folderName + "/DUKE3D.EXE", "stand-in");
+        env.write(folderName + "/" + commitName, "stand-in");
+        env.write(folderName + "/DUKE3D.CFG", config);
+    }
+
+    QStringList dosboxArguments() const { return dosbox.arguments(); }
+    // What DOSBox gets for a program started from the game folder.
+    QStringList started(const QString& command) const { return RecordingDosbox::expected(game, command); }
+
+    TestEnv env;
+    QString game;
+    RecordingDosbox dosbox{env};
+    QString log = dosbox.log;
+};
+
+using Members = QList<QPair<QByteArray, QByteArray>>; // stored name, data
+
+// A group file holding the members, as the game writes one.
+inline QByteArray groupOf(const Members& members)
+{
+    QByteArray out("KenSilverman");
+    auto number = [](qint32 n) {
+        QByteArray b(4, '\0');
+        qToLittleEndian(n, b.data());
+        return b;
+    };
+    out += number(qint32(members.size()));
+    for (const auto& [name, data] : members)
+        out += name.leftJustified(12, '\0', true) + number(qint32(data.size()));
+    for (const auto& m : members)
+        out += m.second;
+    return out;
+}

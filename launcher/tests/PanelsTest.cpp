@@ -2,7 +2,6 @@
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
-#include "ucModule.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +10,9 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <iterator>
+#include <vector>
 
 using platform::settings::SaveSetting;
 
@@ -226,34 +228,6 @@ TEST(LauncherPanels, CascadesLeaveEveryControlInItsState)
          "Duke13d",
          {"click chkSingle", "map /maps/A.map", "pick cboEpisode 0"},
          kGameOn + kSingleOn + QMap<QString, QString>{{"cboEpisode", "0/3"}, {"cboLevel", "-1/7"}}},
-        {"socket keeps a digit typed after ~",
-         "Duke13d",
-         {"click chkMulti", "type txtSocket 5"},
-         kGameOn + kMultiOn + QMap<QString, QString>{{"txtSocket", "'5'"}}},
-        {"socket holds four digits",
-         "Duke13d",
-         {"click chkMulti", "type txtSocket 123456"},
-         kGameOn + kMultiOn + QMap<QString, QString>{{"txtSocket", "'1234'"}}},
-        {"tilde replaces the digits",
-         "Duke13d",
-         {"click chkMulti", "type txtSocket 1234", "type txtSocket ~"},
-         kGameOn + kMultiOn},
-        {"other keys are dropped",
-         "Duke13d",
-         {"click chkMulti", "type txtSocket 1a-2 b"},
-         kGameOn + kMultiOn + QMap<QString, QString>{{"txtSocket", "'12'"}}},
-        {"an emptied socket shows ~",
-         "Duke13d",
-         {"click chkMulti", "type txtSocket 42", "erase txtSocket"},
-         kGameOn + kMultiOn},
-        {"pasted text keeps its digits only",
-         "Duke13d",
-         {"click chkMulti", "paste txtSocket 9\\n~x8"},
-         kGameOn + kMultiOn + QMap<QString, QString>{{"txtSocket", "'98'"}}},
-        {"pasted tildes alone give ~",
-         "Duke13d",
-         {"click chkMulti", "paste txtSocket ~~"},
-         kGameOn + kMultiOn},
         {"modem excludes multi",
          "Duke13d",
          {"click chkMulti", "click chkNoMons", "click chkModem"},
@@ -294,7 +268,26 @@ TEST(LauncherPanels, CascadesLeaveEveryControlInItsState)
          {{"cboNumPlayers", "-1/7 off"}, {"txtSocket", "'' off"}}},
     };
 
-    for (const Cascade& c : cases) {
+    // The socket box of a checked Multi Player panel: the steps, then the text it shows.
+    const struct {
+        const char* what;
+        QStringList steps;
+        const char* socket;
+    } sockets[] = {
+        {"socket keeps a digit typed after ~", {"type txtSocket 5"}, "'5'"},
+        {"socket holds four digits", {"type txtSocket 123456"}, "'1234'"},
+        {"tilde replaces the digits", {"type txtSocket 1234", "type txtSocket ~"}, "'~'"},
+        {"other keys are dropped", {"type txtSocket 1a-2 b"}, "'12'"},
+        {"an emptied socket shows ~", {"type txtSocket 42", "erase txtSocket"}, "'~'"},
+        {"pasted text keeps its digits only", {"paste txtSocket 9\\n~x8"}, "'98'"},
+        {"pasted tildes alone give ~", {"paste txtSocket ~~"}, "'~'"},
+    };
+    std::vector<Cascade> all(std::begin(cases), std::end(cases));
+    for (const auto& s : sockets)
+        all.push_back({s.what, "Duke13d", QStringList{"click chkMulti"} + s.steps,
+                       kGameOn + kMultiOn + QMap<QString, QString>{{"txtSocket", s.socket}}});
+
+    for (const Cascade& c : all) {
         SCOPED_TRACE(c.what);
         TestEnv env;
         ScriptedDialogs dialogs;
@@ -360,11 +353,91 @@ TEST(LauncherPanels, MapDialogStartsInTheMapFolderAndKeepsThePath)
     EXPECT_EQ(dialogs.calls()[0].request.filter, "MAP Files (*.map)|*.map");
     EXPECT_EQ(dialogs.calls()[0].request.initialFolder, "/maps");
     EXPECT_EQ(child<QLabel>(control, "lblMap")->text(), "Castle.MAP");
-    EXPECT_EQ(ucModule::UserMapPath, "/maps/sub/Castle.MAP");
+    EXPECT_EQ(control.module().UserMapPath, "/maps/sub/Castle.MAP");
 
     run(control, dialogs, "map cancel");
     EXPECT_EQ(child<QLabel>(control, "lblMap")->text(), "Castle.MAP");
     run(control, dialogs, "pick cboEpisode 1");
     EXPECT_EQ(child<QLabel>(control, "lblMap")->text(), "");
-    EXPECT_EQ(ucModule::UserMapPath, "/maps/sub/Castle.MAP");
+    EXPECT_EQ(control.module().UserMapPath, "/maps/sub/Castle.MAP");
+}
+
+namespace {
+
+// A widget's place within the control, in twips.
+QRect twipsIn(const ucComLn& control, const QWidget* w)
+{
+    const QPoint at = w->mapTo(&control, QPoint(0, 0));
+    return {at.x() * 15, at.y() * 15, w->width() * 15, w->height() * 15};
+}
+
+} // namespace
+
+TEST(LauncherPanels, PanelsStandAtTheirPlacesOnEveryTab)
+{
+    const struct {
+        const char* name;
+        int tab;
+        QRect place; // Left, Top, Width, Height in twips within the control
+    } places[] = {
+        {"picOptions(0)", 0, {120, 840, 3045, 4020}},  {"picOptions(5)", 0, {3165, 840, 3045, 4020}},
+        {"fraMultiDukes", 0, {240, 1320, 2295, 1215}}, {"cboSaved", 0, {360, 3000, 2055, 315}},
+        {"cboEpisode", 0, {4245, 960, 1935, 315}},     {"picOptions(1)", 1, {120, 840, 3045, 4020}},
+        {"picOptions(5)", 1, {3165, 840, 3045, 4020}}, {"fraSocket", 1, {240, 1320, 1095, 735}},
+        {"cboEpisode", 1, {4245, 960, 1935, 315}},     {"picOptions(2)", 2, {120, 840, 3045, 4020}},
+        {"picOptions(5)", 2, {3165, 840, 3045, 4020}}, {"picOptions(3)", 3, {120, 840, 3045, 4020}},
+        {"picOptions(5)", 3, {3165, 840, 3045, 4020}}, {"picOptions(4)", 4, {120, 840, 6075, 4020}},
+        {"fraRtsCon", 4, {240, 960, 5535, 2415}},      {"fraRespawn", 4, {3360, 3480, 1335, 1095}},
+    };
+    TestEnv env;
+    ucComLn control;
+    control.show();
+    auto* tabs = child<QTabBar>(control, "tbsOptions");
+    const QRect strip = tabs->geometry();
+    for (int tab : {0, 1, 2, 3, 4, 0}) {
+        tabs->setCurrentIndex(tab);
+        EXPECT_EQ(tabs->geometry(), strip) << tab;
+        for (const auto& p : places)
+            if (p.tab == tab) {
+                EXPECT_EQ(twipsIn(control, child<QWidget>(control, p.name)), p.place) << p.name;
+            }
+        for (int i = 0; i < 6; ++i) {
+            QWidget* panel = child<QWidget>(control, QStringLiteral("picOptions(%1)").arg(i));
+            const bool shown = i == tab || (i == 5 && tab != 4);
+            EXPECT_EQ(panel->isVisible(), shown) << tab << " " << i;
+            if (!shown) {
+                EXPECT_LT(panel->x(), -1000) << tab << " " << i;
+            }
+        }
+    }
+}
+
+TEST(LauncherPanels, ASmallWindowClipsThePanelsInsteadOfSqueezingThem)
+{
+    TestEnv env;
+    ucComLn control;
+    control.show();
+    control.resize(120, 90);
+    EXPECT_EQ(twipsIn(control, child<QWidget>(control, "picOptions(0)")), QRect(120, 840, 3045, 4020));
+    EXPECT_EQ(twipsIn(control, child<QWidget>(control, "cboEpisode")), QRect(4245, 960, 1935, 315));
+    EXPECT_EQ(child<QTabBar>(control, "tbsOptions")->width(), 118);
+    control.resize(2000, 1000);
+    EXPECT_EQ(twipsIn(control, child<QWidget>(control, "picOptions(0)")), QRect(120, 840, 3045, 4020));
+    EXPECT_EQ(child<QTabBar>(control, "tbsOptions")->width(), 1998);
+}
+
+TEST(LauncherPanels, TwoControlsKeepTheirOwnState)
+{
+    TestEnv env;
+    ScriptedDialogs dialogs;
+    ucComLn first;
+    ucComLn second;
+    first.ChangeVersion("Duke15");
+    run(first, dialogs, "click chkSingle");
+    run(first, dialogs, "map /maps/E1L9.map");
+    EXPECT_EQ(first.module().LastVersion, "Duke15");
+    EXPECT_EQ(second.module().LastVersion, "Duke13d");
+    EXPECT_EQ(items(second, "cboEpisode").size(), 3);
+    EXPECT_EQ(first.module().UserMapPath, "/maps/E1L9.map");
+    EXPECT_EQ(second.module().UserMapPath, "");
 }

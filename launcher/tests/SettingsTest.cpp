@@ -2,7 +2,6 @@
 #include "LauncherTestUtil.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
-#include "ucModule.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -30,17 +29,17 @@ TEST(LauncherSettings, EmptyStoreGivesDefaultsAndTerminateWritesNetworkSettings)
     TestEnv env;
     {
         ucComLn control;
-        EXPECT_EQ(ucModule::LastVersion, "Duke13d");
+        EXPECT_EQ(control.module().LastVersion, "Duke13d");
         EXPECT_EQ(items(control, "cboEpisode"), kThreeEpisodes);
         for (const char* box : {"chkSingle", "chkMulti", "chkIC", "chkModem"})
             EXPECT_FALSE(checked(control, box)) << box;
         EXPECT_FALSE(child<QWidget>(control, "cboEpisode")->isEnabled());
-        EXPECT_EQ(ucModule::HideDosWin, "No");
-        EXPECT_EQ(ucModule::CloseDosWin, "No");
-        EXPECT_EQ(ucModule::DukeWin, "0");
-        EXPECT_EQ(ucModule::CONpref, "");
-        EXPECT_EQ(ucModule::RTSpref, "");
-        EXPECT_EQ(ucModule::Duke13dPath, "");
+        EXPECT_EQ(control.module().HideDosWin, "No");
+        EXPECT_EQ(control.module().CloseDosWin, "No");
+        EXPECT_EQ(control.module().DukeWin, "0");
+        EXPECT_EQ(control.module().CONpref, "");
+        EXPECT_EQ(control.module().RTSpref, "");
+        EXPECT_EQ(control.module().Duke13dPath, "");
         EXPECT_EQ(platform::settings::GetAllSettings("NetworkSettings").size(), 0);
     }
     EXPECT_EQ(
@@ -64,7 +63,7 @@ TEST(LauncherSettings, VersionComesFromTheStoreOrTheFoldersAtStart)
         if (!c.lastVersion.isEmpty()) SaveSetting("Prefs", "LastVersion", c.lastVersion);
         if (!c.duke15Path.isEmpty()) SaveSetting("Paths", "Duke15Path", c.duke15Path);
         ucComLn control;
-        EXPECT_EQ(ucModule::LastVersion, c.version) << c.lastVersion.toStdString();
+        EXPECT_EQ(control.module().LastVersion, c.version) << c.lastVersion.toStdString();
         EXPECT_EQ(items(control, "cboEpisode"), c.episodes) << c.lastVersion.toStdString();
         EXPECT_EQ(GetSetting("Prefs", "LastVersion"), c.lastVersion);
     }
@@ -74,20 +73,20 @@ TEST(LauncherSettings, ReloadKeepsTheVersionInForceAndRereadsTheRest)
 {
     TestEnv env;
     ucComLn control;
-    ASSERT_EQ(ucModule::LastVersion, "Duke13d");
+    ASSERT_EQ(control.module().LastVersion, "Duke13d");
 
     // The host found a 1.4/1.5 folder but has not stored a version yet.
     SaveSetting("Paths", "Duke15Path", "/games/duke15");
     SaveSetting("Prefs", "HideDosWin", "Yes");
     control.ReloadRegEntries();
-    EXPECT_EQ(ucModule::LastVersion, "Duke13d");
-    EXPECT_EQ(ucModule::Duke15Path, "/games/duke15");
-    EXPECT_EQ(ucModule::HideDosWin, "Yes");
+    EXPECT_EQ(control.module().LastVersion, "Duke13d");
+    EXPECT_EQ(control.module().Duke15Path, "/games/duke15");
+    EXPECT_EQ(control.module().HideDosWin, "Yes");
 
     control.ChangeVersion("Duke15");
     SaveSetting("Prefs", "LastVersion", "Duke13d");
     control.ReloadRegEntries();
-    EXPECT_EQ(ucModule::LastVersion, "Duke15");
+    EXPECT_EQ(control.module().LastVersion, "Duke15");
     EXPECT_EQ(items(control, "cboEpisode"), kFourEpisodes);
 }
 
@@ -137,11 +136,11 @@ TEST(LauncherSettings, ChangeVersionAndSetDukePath)
         QString duke13d, duke15;
     } paths[] = {{"Duke13d", "/new", ""}, {"duke13d", "", "/new"}, {"Duke15", "", "/new"}, {"", "", "/new"}};
     for (const auto& p : paths) {
-        ucModule::Duke13dPath.clear();
-        ucModule::Duke15Path.clear();
+        control.module().Duke13dPath.clear();
+        control.module().Duke15Path.clear();
         control.SetDukePath("/new", p.version);
-        EXPECT_EQ(ucModule::Duke13dPath, p.duke13d) << p.version.toStdString();
-        EXPECT_EQ(ucModule::Duke15Path, p.duke15) << p.version.toStdString();
+        EXPECT_EQ(control.module().Duke13dPath, p.duke13d) << p.version.toStdString();
+        EXPECT_EQ(control.module().Duke15Path, p.duke15) << p.version.toStdString();
     }
     EXPECT_EQ(GetSetting("Paths", "Duke13dPath"), "");
 }

@@ -23,24 +23,6 @@ using platform::settings::SaveSetting;
 
 namespace {
 
-using Members = QList<QPair<QByteArray, QByteArray>>; // stored name, data
-
-QByteArray groupOf(const Members& members)
-{
-    QByteArray out("KenSilverman");
-    auto number = [](qint32 n) {
-        QByteArray b(4, '\0');
-        qToLittleEndian(n, b.data());
-        return b;
-    };
-    out += number(qint32(members.size()));
-    for (const auto& [name, data] : members)
-        out += name.leftJustified(12, '\0', true) + number(qint32(data.size()));
-    for (const auto& m : members)
-        out += m.second;
-    return out;
-}
-
 // Short contents as they are, long ones by their hash, for readable failures.
 QString digest(const QByteArray& bytes)
 {

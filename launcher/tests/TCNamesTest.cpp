@@ -14,22 +14,6 @@ using platform::settings::SaveSetting;
 
 namespace {
 
-QByteArray groupOf(const QList<QPair<QByteArray, QByteArray>>& members)
-{
-    QByteArray out("KenSilverman");
-    auto number = [](qint32 n) {
-        QByteArray b(4, '\0');
-        qToLittleEndian(n, b.data());
-        return b;
-    };
-    out += number(qint32(members.size()));
-    for (const auto& [name, data] : members)
-        out += name.leftJustified(12, '\0', true) + number(qint32(data.size()));
-    for (const auto& m : members)
-        out += m.second;
-    return out;
-}
-
 // Defines TC `name` with its tag and a group holding the members.
 void defineTC(const TestEnv& env, const QString& name, const QString& tag,
               const QList<QPair<QByteArray, QByteArray>>& members)

@@ -14,4 +14,6 @@ struct TcDefinitionFields {
     QString gameCon;
     QString textFile;
     QStringList otherFiles;
+
+    bool operator==(const TcDefinitionFields&) const = default;
 };

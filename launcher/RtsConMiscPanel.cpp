@@ -1,0 +1,83 @@
+#include "RtsConMiscPanel.h"
+
+#include "ListCombo.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+RtsConMiscPanel::RtsConMiscPanel(QWidget* parent) : OptionPanel(4, 6075, parent)
+{
+    fraRtsCon = frame(this, "fraRtsCon", "RTS/CON");
+    place(fraRtsCon, 120, 120, 5535, 2415);
+    place(label(fraRtsCon, nullptr, "RTS Selected:"), 240, 360, 1095, 255);
+    place(label(fraRtsCon, nullptr, "CON(s) Selected:"), 240, 720, 1335, 255);
+    const struct {
+        const char* caption;
+        const char* name;
+        int top;
+        QLabel** file;
+    } files[] = {
+        {nullptr, "lblRtsFile", 360, &lblRtsFile},
+        {"User.con:", "lblUserCon", 1080, &lblUserCon},
+        {"Game.con:", "lblGameCon", 1560, &lblGameCon},
+        {"Defs.con:", "lblDefsCon", 2040, &lblDefsCon},
+    };
+    for (const auto& f : files) {
+        if (f.caption) place(label(fraRtsCon, nullptr, f.caption), 360, f.top, 1000, 255);
+        *f.file = fileLabel(fraRtsCon, f.name);
+        place(*f.file, 1440, f.top, 1452, 252);
+    }
+
+    chkFakeMulti = checkBox(this, "chkFakeMulti", "Fake Multi Player for Level Testing");
+    place(chkFakeMulti, 240, 2760, 2835, 255);
+    lblFakeNum = label(this, "lblFakeNum", "Number of Players:");
+    place(lblFakeNum, 480, 3120, 1455, 255);
+    cboMulti = list(this, "cboMulti");
+    place(cboMulti, 1920, 3120, 1095, 315);
+    cboMulti->setToolTip(QStringLiteral("Number of Fake Players"));
+    cboMulti->setEnabled(false);
+    chkNoMons = checkBox(this, "chkNoMons", "No Monsters (Useful in MultiPlayer)");
+    place(chkNoMons, 240, 3600, 2775, 255);
+
+    fraRespawn = frame(this, "fraRespawn", "Respawn");
+    place(fraRespawn, 3240, 2640, 1335, 1095);
+    const char* const respawnCaptions[] = {"Monsters", "Items", "Inventory"};
+    for (int i = 0; i < 3; ++i) {
+        chkRespawn[i] = new QCheckBox(QLatin1String(respawnCaptions[i]), fraRespawn);
+        chkRespawn[i]->setObjectName(QStringLiteral("chkRespawn(%1)").arg(i));
+        place(chkRespawn[i], 120, 240 * (i + 1), 1095, 255);
+    }
+
+    connect(chkFakeMulti, &QCheckBox::toggled, this, &RtsConMiscPanel::chkFakeMulti_Click);
+    connect(chkNoMons, &QCheckBox::toggled, this, &RtsConMiscPanel::chkNoMons_Click);
+}
+
+void RtsConMiscPanel::clearOptions()
+{
+    lblRtsFile->clear();
+    lblUserCon->clear();
+    lblGameCon->clear();
+    lblDefsCon->clear();
+    chkFakeMulti->setChecked(false);
+    chkNoMons->setChecked(false);
+    for (QCheckBox* box : chkRespawn)
+        box->setChecked(false);
+}
+
+void RtsConMiscPanel::chkFakeMulti_Click()
+{
+    if (chkFakeMulti->isChecked()) {
+        cboMulti->AddItems(numbers(1, 8));
+        cboMulti->setEnabled(true);
+        cboMulti->setFocus();
+    } else {
+        cboMulti->Clear();
+        cboMulti->setEnabled(false);
+    }
+}
+
+void RtsConMiscPanel::chkNoMons_Click()
+{
+    if (chkNoMons->isChecked()) chkRespawn[0]->setChecked(false);
+}

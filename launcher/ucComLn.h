@@ -9,6 +9,9 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <memory>
+
+class ConsoleWatch;
 class ICPanel;
 class ModemSerialPanel;
 class MultiPlayerPanel;
@@ -91,7 +94,16 @@ private:
     // Members whose work comes with the TC, CON/RTS, console-watch, contact,
     // modem, timer and IC features.
     void SetupGameTimer();
-    void ReturnToOriginal(const QString& strKind);
+    // True when the restore was carried out; it shows its own warnings.
+    bool ReturnToOriginal(const QString& strKind);
+    bool ShowOpenCon(QLabel* target);
+    void cmdRTS_Click();
+    void cmdDeRTS_Click();
+    void cmdDeCon_Click();
+    void StartDosWinWatch();
+    void tmrDosWin_Timer();
+    // Carries the watch's state over to tmrDosWin.
+    void syncDosWinTimer();
     void LoadTCLevels(int iEpisode);
     void cboTotConv_Click();
 
@@ -108,6 +120,9 @@ private:
     void SetDefaultDukeName();
 
     ucModule m_module;
+    std::unique_ptr<ConsoleWatch> m_watch;
+    // The game the last launch started, 0 before one.
+    qint64 m_gamePid = 0;
     // The names read for the TC last picked (read once for "1.4/1.5" TCs).
     comln::tc::TCNameCache m_tcNames;
 

@@ -17,8 +17,9 @@ public:
     virtual QString SetupTCLaunch(int /*mode*/) { return QString(); }
     virtual void CleanUpTCLaunch() {}
     virtual void SetConRtsOptions() {}
-    // The game (its DOSBox) runs under pid.
-    virtual void StartDosWinWatch(qint64 /*pid*/) {}
+    // The game (its DOSBox) was started under pid.
+    virtual void gameStarted(qint64 /*pid*/) {}
+    virtual void StartDosWinWatch() {}
     virtual void startGameTimer() {}
     // True after a message: the IC launch stops.
     virtual bool ValidateICOptions() { return false; }

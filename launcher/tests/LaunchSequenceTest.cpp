@@ -17,7 +17,7 @@ public:
     QStringList calls;
     QString tcSwitches;
     bool icRefused = false;
-    qint64 watchedPid = 0;
+    qint64 startedPid = 0;
 
     QString SetupTCLaunch(int mode) override
     {
@@ -26,11 +26,8 @@ public:
     }
     void CleanUpTCLaunch() override { calls << "CleanUpTCLaunch"; }
     void SetConRtsOptions() override { calls << "SetConRtsOptions"; }
-    void StartDosWinWatch(qint64 pid) override
-    {
-        calls << "StartDosWinWatch";
-        watchedPid = pid;
-    }
+    void gameStarted(qint64 pid) override { startedPid = pid; }
+    void StartDosWinWatch() override { calls << "StartDosWinWatch"; }
     void startGameTimer() override { calls << "startGameTimer"; }
     bool ValidateICOptions() override
     {
@@ -76,7 +73,7 @@ TEST(LaunchSequence, SinglePlayerStartsTheGameWithTheTcSwitches)
 
     EXPECT_EQ(hooks.calls, (QStringList{"hourglass", "SetupTCLaunch 1", "SetConRtsOptions", "Dukelaunched",
                                         "StartDosWinWatch", "pointer"}));
-    EXPECT_GT(hooks.watchedPid, 0) << "the watch gets the started game's pid";
+    EXPECT_GT(hooks.startedPid, 0) << "the control gets the started game's pid";
     EXPECT_EQ(g.dosboxArguments(), g.started("duke3d.exe /v2 /l3 /s2 /gMYTC.GRP /xMYTC.CON"));
     EXPECT_EQ(QDir(g.game).entryList(QDir::Files, QDir::Name),
               (QStringList{"DUKE3D.CFG", "DUKE3D.EXE", "commit.exe"}));

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 
@@ -127,4 +128,28 @@ TEST(frmMain, ASavedTCReachesTheLaunchersList)
     ASSERT_EQ(tcList->ListCount(), 2);
     EXPECT_EQ(tcList->List(0), "<Original Duke3d>");
     EXPECT_EQ(tcList->List(1), "MyTC");
+}
+
+TEST(frmMain, ClosingAsksTheEditorAboutChangedFiles)
+{
+    TestEnv env;
+    const QString path = env.write("a.con", "define A 1\r\n");
+    ScriptedDialogs dialogs;
+    frmMain w;
+    w.show();
+    ASSERT_NE(w.ucConEdit, nullptr);
+    QMetaObject::invokeMethod(w.ucConEdit, "OpenConFile", Q_ARG(QString, path));
+    auto* editor = w.ucConEdit->findChild<QPlainTextEdit*>("rtbCon");
+    ASSERT_NE(editor, nullptr);
+    editor->insertPlainText("x");
+
+    dialogs.answerMsg(platform::vbCancel);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(dialogs.messages(), QStringList{"Save changes to " + path + "?"});
+    EXPECT_EQ(dialogs.calls()[0].title, "Quillet");
+
+    dialogs.answerMsg(platform::vbNo);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(env.read("a.con"), "define A 1\r\n");
 }

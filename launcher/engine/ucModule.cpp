@@ -2,7 +2,6 @@
 
 #include "Files.h"
 #include "Settings.h"
-#include "Shell.h"
 
 namespace {
 
@@ -94,19 +93,4 @@ bool ucModule::isValidSocketNumber(const QString& value)
     for (QChar c : value)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     return true;
-}
-
-void ucModule::ShellOpen(const QString& target)
-{
-    platform::shell::ShellOpen(target);
-}
-
-QString ucModule::PathSeparator(const QString& folder)
-{
-    return platform::files::PathSeparator(folder);
-}
-
-bool ucModule::FileExists(const QString& path)
-{
-    return platform::files::FileExists(path);
 }

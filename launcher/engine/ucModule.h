@@ -57,8 +57,4 @@ public:
     // a socket only when it is "~" or one to four digits.
     static bool isValidNumberPlayers(const QString& value);
     static bool isValidSocketNumber(const QString& value);
-
-    static void ShellOpen(const QString& target);
-    static QString PathSeparator(const QString& folder);
-    static bool FileExists(const QString& path);
 };

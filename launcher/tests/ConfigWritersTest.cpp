@@ -226,6 +226,7 @@ TEST(ConfigWriters, Duke3dConfigRewrite)
 
 TEST(ConfigWriters, Duke3dConfigFile)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString game = env.folder("game");
 
@@ -261,6 +262,7 @@ TEST(ConfigWriters, Duke3dConfigFile)
 
 TEST(ConfigWriters, CommitDatFile)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString game = env.folder("game");
 

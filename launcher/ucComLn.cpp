@@ -1,7 +1,9 @@
 #include "ucComLn.h"
 
 #include "AppFolders.h"
+#include "ConRtsFiles.h"
 #include "ConfigWriters.h"
+#include "ConsoleWatch.h"
 #include "Dialogs.h"
 #include "Files.h"
 #include "ICPanel.h"
@@ -14,6 +16,7 @@
 #include "RtsConMiscPanel.h"
 #include "SharedGamePanel.h"
 #include "SinglePlayerPanel.h"
+#include "StartedPrograms.h"
 #include "TCLaunch.h"
 #include "ToolbarIcons.h"
 #include "Twips.h"
@@ -30,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
@@ -112,6 +116,21 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
     connect(m_game->cmdMap, &QToolButton::clicked, this, &ucComLn::cmdMap_Click);
 
     tmrDosWin = makeTimer(this, "tmrDosWin", 2000);
+    tmrDosWin->setProperty("Tag", QString());
+    connect(tmrDosWin, &QTimer::timeout, this, &ucComLn::tmrDosWin_Timer);
+    ConsoleWatch::Hooks watchHooks;
+    watchHooks.launchType = [this] { return comln::GetLaunchType(launchPanels()); };
+    watchHooks.fakePlayersChosen = [this] { return m_misc->cboMulti->ListIndex() >= 0; };
+    watchHooks.DukeWindowChanged = [this](bool visible) { emit DukeWindowChanged(visible); };
+    watchHooks.CleanUpTCLaunch = [this] { CleanUpTCLaunch(); };
+    m_watch = std::make_unique<ConsoleWatch>(m_module, watchHooks);
+
+    connect(m_misc->cmdRTS, &QToolButton::clicked, this, &ucComLn::cmdRTS_Click);
+    connect(m_misc->cmdUser, &QToolButton::clicked, this, [this] { ShowOpenCon(m_misc->lblUserCon); });
+    connect(m_misc->cmdGame, &QToolButton::clicked, this, [this] { ShowOpenCon(m_misc->lblGameCon); });
+    connect(m_misc->cmdDefs, &QToolButton::clicked, this, [this] { ShowOpenCon(m_misc->lblDefsCon); });
+    connect(m_misc->cmdDeRTS, &QPushButton::clicked, this, &ucComLn::cmdDeRTS_Click);
+    connect(m_misc->cmdDeCon, &QPushButton::clicked, this, &ucComLn::cmdDeCon_Click);
     tmrGameTimer = makeTimer(this, "tmrGameTimer", 60000);
     tmrBeep = makeTimer(this, "tmrBeep", 2000);
     connect(tmrGameTimer, &QTimer::timeout, this, &ucComLn::tmrGameTimer_Timer);
@@ -133,8 +152,11 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
 ucComLn::~ucComLn()
 {
     m_module.saveNetworkSettings();
-    // Without a game folder the originals would be copied to the root.
-    if (!m_module.gameFolder().isEmpty()) {
+    tmrDosWin->stop();
+    // The restore skips a game folder that is not set, and a game still
+    // running from this control's launch: closing right after a launch
+    // ("DukeWin" 2) must not take the picked files away from it.
+    if (!m_module.gameFolder().isEmpty() && !platform::process::isRunning(m_gamePid)) {
         if (m_module.RTSpref == QLatin1String("Yes")) ReturnToOriginal(QStringLiteral("RTS"));
         if (m_module.CONpref == QLatin1String("Yes")) ReturnToOriginal(QStringLiteral("CON"));
     }
@@ -358,13 +380,113 @@ bool ucComLn::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The launch, TC, CON/RTS, console-watch and timer features fill these in.
-void ucComLn::SetConRtsOptions() {}
-void ucComLn::SetUserCon(bool) {}
-// With no console window to show there is nothing to do, which succeeds.
+void ucComLn::SetConRtsOptions()
+{
+    comln::conrts::SetConRtsOptions({m_misc->lblRtsFile->text(), m_misc->lblUserCon->text(),
+                                     m_misc->lblGameCon->text(), m_misc->lblDefsCon->text()},
+                                    m_module.gameFolder());
+}
+
+void ucComLn::SetUserCon(bool bOnOff)
+{
+    if (bOnOff)
+        m_misc->lblUserCon->setText(QStringLiteral("MV98.CON"));
+    else
+        m_misc->lblUserCon->clear();
+}
+
+void ucComLn::cmdRTS_Click()
+{
+    platform::FileDialogRequest request;
+    request.filter = QStringLiteral("RTS Files (*.rts)|*.rts");
+    request.filterIndex = 1;
+    request.initialFolder = m_module.RTSPath;
+    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    if (chosen.ok && !chosen.files.isEmpty()) m_misc->lblRtsFile->setText(chosen.files.first());
+}
+
+bool ucComLn::ShowOpenCon(QLabel* target)
+{
+    platform::FileDialogRequest request;
+    request.filter = QStringLiteral("CON Files (*.con)|*.con");
+    request.filterIndex = 1;
+    request.initialFolder = m_module.CONPath;
+    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    if (!chosen.ok || chosen.files.isEmpty()) return false;
+    target->setText(chosen.files.first());
+    return true;
+}
+
+bool ucComLn::ReturnToOriginal(const QString& strKind)
+{
+    const comln::conrts::Kind kind =
+        strKind == QLatin1String("CON") ? comln::conrts::Kind::CON : comln::conrts::Kind::RTS;
+    const comln::conrts::RestoreResult r =
+        comln::conrts::ReturnToOriginal(kind, m_module.gameFolder(), m_module.isDuke15());
+    if (!r.warning.isEmpty())
+        platform::MsgBox(r.warning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    for (const QString& path : r.failed)
+        platform::MsgBox("There was a problem copying the original over " + path +
+                             ".\r\nIt was left as it was.",
+                         platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    return r.restored;
+}
+
+void ucComLn::cmdDeRTS_Click()
+{
+    if (m_module.gameFolder().isEmpty()) {
+        ReturnToOriginal(QStringLiteral("RTS"));
+        return;
+    }
+    if (platform::MsgBox("Return DUKE.RTS to original?", platform::vbYesNo, "Morvane") != platform::vbYes)
+        return;
+    if (ReturnToOriginal(QStringLiteral("RTS")))
+        platform::MsgBox("DUKE.RTS has been returned to original.", platform::vbOKOnly, "Morvane");
+}
+
+void ucComLn::cmdDeCon_Click()
+{
+    if (m_module.gameFolder().isEmpty()) {
+        ReturnToOriginal(QStringLiteral("CON"));
+        return;
+    }
+    if (platform::MsgBox("Return USER, GAME, and DEFS cons to original?", platform::vbYesNo, "Morvane") !=
+        platform::vbYes)
+        return;
+    if (ReturnToOriginal(QStringLiteral("CON")))
+        platform::MsgBox("USER, GAME, and DEFS cons have been returned to original.", platform::vbOKOnly,
+                         "Morvane");
+}
+
+// Both arguments are the host's and not used: the game's console is meant.
 bool ucComLn::ShowDukeWin(const QString&, int)
 {
-    return true;
+    const bool ok = m_watch->ShowDukeWin();
+    syncDosWinTimer();
+    return ok;
+}
+
+void ucComLn::StartDosWinWatch()
+{
+    m_watch->StartDosWinWatch();
+    syncDosWinTimer();
+}
+
+void ucComLn::tmrDosWin_Timer()
+{
+    m_watch->Timer();
+    syncDosWinTimer();
+}
+
+void ucComLn::syncDosWinTimer()
+{
+    tmrDosWin->setProperty("Tag", m_watch->tag());
+    if (!m_watch->enabled()) {
+        tmrDosWin->stop();
+        return;
+    }
+    if (!tmrDosWin->isActive() || tmrDosWin->interval() != m_watch->interval())
+        tmrDosWin->start(m_watch->interval());
 }
 void ucComLn::LoadTCCombo()
 {
@@ -451,6 +573,12 @@ public:
     }
     void CleanUpTCLaunch() override { m_control.CleanUpTCLaunch(); }
     void SetConRtsOptions() override { m_control.SetConRtsOptions(); }
+    void gameStarted(qint64 pid) override
+    {
+        m_control.m_gamePid = pid;
+        m_control.m_watch->addProcess(pid);
+    }
+    void StartDosWinWatch() override { m_control.StartDosWinWatch(); }
     void startGameTimer() override { m_control.startGameTimer(); }
     void setHourglass(bool on) override
     {
@@ -557,7 +685,6 @@ void ucComLn::showGameTimer()
             tmrBeep->stop();
     }
 }
-void ucComLn::ReturnToOriginal(const QString&) {}
 void ucComLn::LoadTCLevels(int iEpisode)
 {
     m_game->cboLevel->Clear();

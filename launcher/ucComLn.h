@@ -10,6 +10,9 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <memory>
+
+class ConsoleWatch;
 class ICPanel;
 class ModemSerialPanel;
 class MultiPlayerPanel;
@@ -102,7 +105,16 @@ private:
     void showGameTimer();
     void showGameTimerDialog();
     void startGameTimer();
-    void ReturnToOriginal(const QString& strKind);
+    // True when the restore was carried out; it shows its own warnings.
+    bool ReturnToOriginal(const QString& strKind);
+    bool ShowOpenCon(QLabel* target);
+    void cmdRTS_Click();
+    void cmdDeRTS_Click();
+    void cmdDeCon_Click();
+    void StartDosWinWatch();
+    void tmrDosWin_Timer();
+    // Carries the watch's state over to tmrDosWin.
+    void syncDosWinTimer();
     void LoadTCLevels(int iEpisode);
     void cboTotConv_Click();
 
@@ -119,6 +131,9 @@ private:
     void SetDefaultDukeName();
 
     ucModule m_module;
+    std::unique_ptr<ConsoleWatch> m_watch;
+    // The game the last launch started, 0 before one.
+    qint64 m_gamePid = 0;
     // The names read for the TC last picked (read once for "1.4/1.5" TCs).
     comln::tc::TCNameCache m_tcNames;
     GameTimer m_gameTimer;

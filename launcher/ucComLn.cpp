@@ -6,6 +6,8 @@
 #include "ConsoleWatch.h"
 #include "Dialogs.h"
 #include "Files.h"
+#include "ICLaunch.h"
+#include "ICOptions.h"
 #include "ICPanel.h"
 #include "LaunchOptions.h"
 #include "LaunchSequence.h"
@@ -556,11 +558,11 @@ LaunchPanels ucComLn::launchPanels() const
     p.chkNoMons = m_misc->chkNoMons->isChecked();
     for (int i = 0; i < 3; ++i)
         p.chkRespawn[i] = m_misc->chkRespawn[i]->isChecked();
+    p.icHost = m_ic->optHost->isChecked();
     return p;
 }
 
-// The launch's hand-offs to the rest of the control. The TC, CON/RTS,
-// console-watch and IC members answer "nothing to do" until they exist.
+// The launch's hand-offs to the rest of the control.
 class ucComLn::LaunchHandOffs : public LaunchHooks
 {
 public:
@@ -590,6 +592,9 @@ public:
     // Runs the box's handler, which also unchecks the "Monsters" respawn box.
     void noMonstersChanged(bool checked) override { m_control.m_misc->chkNoMons->setChecked(checked); }
     void Dukelaunched() override { emit m_control.Dukelaunched(); }
+    bool ValidateICOptions() override { return m_control.ValidateICOptions(); }
+    void LaunchICHost() override { m_control.LaunchIC(true); }
+    void LaunchICJoin() override { m_control.LaunchIC(false); }
 
 private:
     ucComLn& m_control;
@@ -598,10 +603,38 @@ private:
 
 void ucComLn::LaunchDuke()
 {
+    if (m_icLaunching) return;
     LaunchPanels panels = launchPanels();
     LaunchHandOffs handOffs(*this);
     LaunchSequence(panels, {m_module.gameFolder(), m_module.DukeWin, m_gameTimer.GameTimerMinutes}, handOffs)
         .LaunchDuke();
+}
+
+bool ucComLn::ValidateICOptions()
+{
+    comln::ic::Choices c;
+    c.join = m_ic->optJoin->isChecked();
+    c.host = m_ic->optHost->isChecked();
+    c.ticText = m_ic->cboTic->Text();
+    c.playersText = m_ic->cboICPlayers->Text();
+    c.dukeName = m_game->txtDukeName->text();
+    c.ipText = m_ic->mskIcIp->Text();
+    const QString message = comln::ic::ValidateICOptions(c);
+    if (message.isEmpty()) return false;
+    platform::MsgBox(message, platform::vbOKOnly | platform::vbInformation, "Morvane");
+    return true;
+}
+
+void ucComLn::LaunchIC(bool host)
+{
+    m_icLaunching = true;
+    ICLaunch launch(rtbText, {[this] { m_ic->WaitOperation(); }, {}});
+    const QString name = m_game->txtDukeName->text();
+    if (host)
+        launch.LaunchICHost(m_module.ICPath, name, m_game->lblMap->text(), m_ic->cboTic->ListIndex());
+    else
+        launch.LaunchICJoin(m_module.ICPath, name, m_ic->mskIcIp->Text());
+    m_icLaunching = false;
 }
 
 void ucComLn::SetupGameTimer()

@@ -92,6 +92,11 @@ private:
     class LaunchHandOffs;
     void LaunchDuke();
     LaunchPanels launchPanels() const;
+    // True after its message: the IC choices do not allow a launch.
+    bool ValidateICOptions();
+    void LaunchIC(bool host);
+    // An IC launch lets events run while it waits; another Launch meanwhile is ignored.
+    bool m_icLaunching = false;
 
     // Members whose work comes with the TC, CON/RTS, console-watch, contact,
     // modem, timer and IC features.
@@ -122,6 +127,7 @@ private:
     void chkSingle_Click();
     void chkMulti_Click();
     void chkIC_Click();
+    void LoadICSettings();
     void chkModem_Click();
     void cboEpisode_Click();
     void cboSaved_Click();

@@ -5,7 +5,9 @@
 #include "ucComLn.h"
 
 #include "Dialogs.h"
+#include "Files.h"
 #include "ICPanel.h"
+#include "IcIni.h"
 #include "ListCombo.h"
 #include "ModemSerialPanel.h"
 #include "MultiPlayerPanel.h"
@@ -13,6 +15,7 @@
 #include "SavedGames.h"
 #include "SharedGamePanel.h"
 #include "SinglePlayerPanel.h"
+#include "WaitCursor.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -58,22 +61,50 @@ void ucComLn::chkMulti_Click()
     }
 }
 
-// The IC and modem panels add their own controls to these handlers; here
-// they keep the modes exclusive and set the shared game panel.
 void ucComLn::chkIC_Click()
 {
     SharedGamePanel& game = *m_game;
     if (m_ic->chkIC->isChecked()) {
+        const QString ini = platform::files::resolve(m_module.ICPath, QStringLiteral("ic.ini"));
+        QString refusal;
+        if (m_module.ICPath.isEmpty())
+            refusal = QStringLiteral("Please set the location to IC.EXE in the\r\nView/Options dialog.");
+        else if (!platform::files::FileExists(ini))
+            refusal = ini + " not found. Please setup IC before\r\nusing the IC launch option in Morvane.";
+        if (!refusal.isEmpty()) {
+            platform::MsgBox(refusal, platform::vbOKOnly | platform::vbExclamation,
+                             QStringLiteral("Morvane"));
+            m_ic->chkIC->setChecked(false);
+            return;
+        }
         m_single->chkSingle->setChecked(false);
         m_multi->chkMulti->setChecked(false);
         m_modem->chkModem->setChecked(false);
         game.DisableGameOptions();
         OptionPanel::enable({game.fraMap, game.lblMap, game.cmdMap, game.fraDukeName, game.txtDukeName},
                             true);
+        m_ic->enableOptions();
+        LoadICSettings();
+        m_ic->fillOpponents();
     } else {
         game.ClearGameOptions();
         game.DisableGameOptions();
+        m_ic->clearAndDisable();
     }
+}
+
+// An unreadable file leaves the lists filled and nothing chosen.
+void ucComLn::LoadICSettings()
+{
+    WaitCursor hourglass;
+    QString text;
+    if (rtbText.load(platform::files::resolve(m_module.ICPath, QStringLiteral("ic.ini"))))
+        text = rtbText.text();
+    rtbText.setText(QString());
+    m_ic->fillLists(text);
+    if (const std::optional<QString> name =
+            comln::icini::readKey(text, QStringLiteral("[iC]"), QStringLiteral("PlayerName_Text=")))
+        m_game->txtDukeName->setText(*name);
 }
 
 void ucComLn::chkModem_Click()

@@ -23,15 +23,16 @@ platform::WindowId FindWindowLike(platform::WindowId start, const QString& patte
     return 0;
 }
 
-bool WaitForWindow(const QString& title, int timeoutMs)
+platform::WindowId WaitForWindow(const QString& title, int timeoutMs, qint64 pid)
 {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         platform::WindowSystem* ws = platform::WindowSystem::instance();
+        const platform::WindowId own = pid != 0 ? ws->windowOfProcess(pid) : 0;
         for (platform::WindowId w : ws->topLevelWindows())
-            if (ws->caption(w).compare(title, Qt::CaseInsensitive) == 0) return true;
-        if (clock.elapsed() >= timeoutMs) return false;
+            if ((own == 0 || w == own) && ws->caption(w).compare(title, Qt::CaseInsensitive) == 0) return w;
+        if (clock.elapsed() >= timeoutMs) return 0;
         QCoreApplication::processEvents();
         QThread::msleep(kPollMs);
     }

@@ -13,7 +13,9 @@ namespace modAPI {
 platform::WindowId FindWindowLike(platform::WindowId start, const QString& pattern);
 
 // Waits for a top-level window captioned exactly title (letter case
-// ignored), letting events run meanwhile. False when none came in time.
-bool WaitForWindow(const QString& title, int timeoutMs = 30000);
+// ignored), letting events run meanwhile; the window, or 0 when none came in
+// time. With a pid whose window the layer knows, only that process's topmost
+// window counts.
+platform::WindowId WaitForWindow(const QString& title, int timeoutMs = 30000, qint64 pid = 0);
 
 } // namespace modAPI

@@ -295,6 +295,9 @@ TEST(LauncherPanels, CascadesLeaveEveryControlInItsState)
         SaveSetting("Paths", "Duke15Path", env.folder("duke15"));
         env.write("duke15/Game2.sav", QByteArray(26, '\1') + "BASE");
         env.write("duke15/game4.SAV", QByteArray(26, '\1') + "ROOF");
+        // The IC mode refuses to come on without the tool's settings file.
+        SaveSetting("Paths", "ICPath", env.folder("ic"));
+        env.write("ic/ic.ini", "[iC]\r\n");
         ucComLn control;
         control.show();
         for (const QString& step : c.steps)

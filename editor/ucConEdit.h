@@ -9,6 +9,7 @@
 #include <array>
 
 class ConEditor;
+class PropertyPanes;
 class QAction;
 class QFrame;
 class QMenu;
@@ -67,6 +68,9 @@ public:
     std::array<QFrame*, 6> fraCon{};
     QTabWidget* tbsRtb = nullptr; // the file tabs
     QMenu* mnuRtbPopup = nullptr;
+
+    // The four item panes in fraCon[0..3]; made by LoadItemLists.
+    PropertyPanes* itemPanes = nullptr;
 
     // ---- Commands of the other editor parts; empty until they come.
     void ApplyColorize(int index);

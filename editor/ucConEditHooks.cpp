@@ -10,7 +10,6 @@ bool ucConEdit::EpisodeListEmpty() const
 }
 void ucConEdit::ClearEpisodeList() {}
 void ucConEdit::ResetLevelInfo() {}
-void ucConEdit::LoadItemLists(const QString&) {}
 void ucConEdit::LoadConWords() {}
 void ucConEdit::ShowRandomizer(const QString&) {}
 void ucConEdit::ConvertUserCon() {}

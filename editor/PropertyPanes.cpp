@@ -161,6 +161,9 @@ void PropertyPanes::buildMisc()
         auto* box = new QGroupBox(QString::fromLatin1(caption), frame);
         box->setObjectName(QString::fromLatin1(name));
         place(box, left, 900, 1935, 615);
+        // Wide enough for its caption in the desktop's font.
+        box->resize(qMax(box->width(), box->fontMetrics().horizontalAdvance(box->title()) + twipsToPx(240)),
+                    box->height());
         auto* yes = new QRadioButton("Yes", box);
         yes->setObjectName(QString::fromLatin1(yesName));
         place(yes, 120, 300, 735);
@@ -172,6 +175,10 @@ void PropertyPanes::buildMisc()
     std::tie(optCamYes, optCamNo) = yesNo("fraCam", "Cameras Destructable:", 2640, "optCamYes", "optCamNo");
     std::tie(optFreezYes, optFreezNo) =
         yesNo("fraFreez", "Freeze Hurt Owner:", 4680, "optFreezYes", "optFreezNo");
+    auto* camFrame = optCamYes->parentWidget();
+    auto* freezeFrame = optFreezYes->parentWidget();
+    freezeFrame->move(qMax(freezeFrame->x(), camFrame->geometry().right() + twipsToPx(105)),
+                      freezeFrame->y());
 }
 
 void PropertyPanes::LoadItemLists(const QString& version)

@@ -2,6 +2,7 @@
 
 #include "ConCommands.h"
 #include "ConRecent.h"
+#include "Randomizer.h"
 
 #include <QList>
 #include <QWidget>
@@ -71,6 +72,9 @@ public:
 
     // The four item panes in fraCon[0..3]; made by LoadItemLists.
     PropertyPanes* itemPanes = nullptr;
+    // The randomizer's numbers: the program's one generator unless a test sets its own.
+    randomizer::RandomSource randomSource = randomizer::processRandom();
+    void RandomizeSection(const QString& key, const randomizer::Bounds& bounds);
 
     // ---- Commands of the other editor parts; empty until they come.
     void ApplyColorize(int index);

@@ -11,7 +11,6 @@ bool ucConEdit::EpisodeListEmpty() const
 void ucConEdit::ClearEpisodeList() {}
 void ucConEdit::ResetLevelInfo() {}
 void ucConEdit::LoadConWords() {}
-void ucConEdit::ShowRandomizer(const QString&) {}
 void ucConEdit::ConvertUserCon() {}
 void ucConEdit::FindText() {}
 void ucConEdit::mnuRtbPopupEditUndo_Click() {}

@@ -50,6 +50,16 @@ bool writeEntry(QFile& group, const GroupEntry& entry, const QString& target, qi
     return out.commit();
 }
 
+// Member names become paths: one that is not a bare file name refuses the
+// whole group before anything is written.
+bool readExtractable(const QString& groupPath, GroupDirectory* directory)
+{
+    if (!readGroupDirectory(groupPath, directory)) return false;
+    for (const GroupEntry& entry : directory->entries)
+        if (!platform::files::isBareName(entry.name())) return false;
+    return true;
+}
+
 // chosen[k]: the wanted index that entry k answers to, or -1 when it is not wanted.
 using Chooser = std::function<bool(const GroupDirectory&, QList<int>* chosen)>;
 
@@ -61,12 +71,8 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
     const QString extractSize = platform::settings::GetSetting("Prefs", "ExtractSize", "Full");
 
     GroupDirectory directory;
-    if (!readGroupDirectory(groupPath, &directory)) return fail();
+    if (!readExtractable(groupPath, &directory)) return fail();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return fail();
-    // Member names become paths: one that is not a bare file name refuses the
-    // whole group before anything is written.
-    for (const GroupEntry& entry : directory.entries)
-        if (!platform::files::isBareName(entry.name())) return fail();
 
     QList<int> chosen(directory.entries.size(), -1);
     if (!choose(directory, &chosen)) return fail();
@@ -117,12 +123,18 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
             index.add(name);
             if (onWritten) onWritten(chosen[k]);
         }
-        if (listing && listing->addRow) listing->addRow({name, entry.size, target, write});
+        if (listing && listing->addRow) listing->addRow({name, entry.size, target, write, int(k)});
     }
     return false;
 }
 
 } // namespace
+
+bool CanExtractFrom(const QString& groupPath)
+{
+    GroupDirectory directory;
+    return !groupPath.isEmpty() && readExtractable(groupPath, &directory);
+}
 
 qint64 pieceLength(const QString& extractSize, qint64 entrySize)
 {

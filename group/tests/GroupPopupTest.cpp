@@ -1,0 +1,1 @@
+#include "PopupChoice.h"

@@ -1,6 +1,342 @@
 #include "ucConEdit.h"
 
+#include "ConEditor.h"
+#include "ConTemplates.h"
+#include "imlConEdit.h"
+
+#include "AppFolders.h"
+#include "Dialogs.h"
+#include "Files.h"
+#include "GameText.h"
+#include "Settings.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kUntitled = QStringLiteral("Untitled");
+const QString kBlackDot = QStringLiteral("BlackDot");
+const QString kRedDot = QStringLiteral("RedDot");
+const QString kConFilter = QStringLiteral("CON Files (*.con)|*.con");
+
+void warn(const QString& text)
+{
+    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
+}
+
+} // namespace
+
 ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ucConEdit");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    buildToolbar();
+    layout->addWidget(tbToolBar);
+    buildPanes();
+    layout->addWidget(tbsCon);
+
+    tbsRtb = new QTabWidget(this);
+    tbsRtb->setObjectName("tbsRtb");
+    tbsRtb->setTabPosition(QTabWidget::South);
+    tbsRtb->setDocumentMode(true);
+    tbsRtb->setMinimumSize(0, 0);
+    layout->addWidget(tbsRtb, 1);
+    connect(tbsRtb, &QTabWidget::currentChanged, this, [this] {
+        if (!m_quietTabs) tbsRtb_Click();
+    });
+    buildContextMenu();
+
+    // The empty first tab.
+    LoadNewEditor();
+    tbsRtb->addTab(rtbCon[0], QString());
+
+    // Start-up, each step on its own.
+    LoadItemLists(QStringLiteral("Duke15"));
+    m_recent.load();
+    rebuildRecentItems();
+    LoadConWords();
+    ConFolder = platform::settings::GetSetting(QStringLiteral("Paths"), QStringLiteral("CONPath"),
+                                               platform::folders::programFolder());
+}
+
+void ucConEdit::SetQuilletVersion(const QString&, const QString&) {}
+
+// ---- Tabs
+
+QString ucConEdit::tabCaption(int index) const
+{
+    return index >= 0 && index < tbsRtb->count() ? tbsRtb->tabText(index).replace("&&", "&") : QString();
+}
+
+QString ucConEdit::tabPath(int index) const
+{
+    return rtbCon.value(index) ? rtbCon[index]->path : QString();
+}
+
+QString ucConEdit::tabMarker(int index) const
+{
+    return rtbCon.value(index) ? rtbCon[index]->marker : QString();
+}
+
+int ucConEdit::GetCurrentIndex() const
+{
+    return qMax(0, tbsRtb->currentIndex());
+}
+
+int ucConEdit::GetFreeEditor()
+{
+    return rtbCon[0]->path.isEmpty() ? 0 : LoadNewEditor();
+}
+
+int ucConEdit::LoadNewEditor()
+{
+    auto* editor = new ConEditor(tbsRtb);
+    connect(editor, &ConEditor::textEdited, this, [this, editor] { rtbCon_Change(editor); });
+    connect(editor, &ConEditor::mouseDown, this, [this, editor](Qt::MouseButton button, const QPoint& at) {
+        rtbCon_MouseDown(editor, button, at);
+    });
+    rtbCon.append(editor);
+    return int(rtbCon.size()) - 1;
+}
+
+void ucConEdit::AddFileTab(const QString& name)
+{
+    ConEditor* editor = rtbCon.last();
+    editor->marker = kBlackDot;
+    m_quietTabs = true;
+    tbsRtb->addTab(editor, imlConEdit::icon(kBlackDot), QString(name.toLower()).replace("&", "&&"));
+    m_quietTabs = false;
+}
+
+void ucConEdit::setTab(int index, const QString& caption, const QString& path)
+{
+    tbsRtb->setTabText(index, QString(caption).replace("&", "&&"));
+    rtbCon[index]->path = path;
+}
+
+void ucConEdit::setMarker(int index, const QString& marker)
+{
+    rtbCon[index]->marker = marker;
+    tbsRtb->setTabIcon(index, marker.isEmpty() ? QIcon() : imlConEdit::icon(marker));
+}
+
+void ucConEdit::selectTab(int index)
+{
+    m_quietTabs = true;
+    tbsRtb->setCurrentIndex(index);
+    m_quietTabs = false;
+    tbsRtb_Click();
+}
+
+// Showing the selected file.
+void ucConEdit::tbsRtb_Click()
+{
+    ConEditor* shown = rtbCon.value(GetCurrentIndex());
+    if (!shown) return;
+    if (QAction* colorize = m_buttons.value("Colorize")) {
+        const QSignalBlocker quiet(colorize);
+        colorize->setChecked(shown->colourState == QLatin1String("COLOR"));
+    }
+    ClearEpisodeList();
+    if (selectedPaneKey().toUpper() == QLatin1String("LEVEL")) {
+        ResetLevelInfo();
+        LoadEpisodeCombo();
+    }
+}
+
+void ucConEdit::rtbCon_Change(ConEditor* editor)
+{
+    const int index = int(rtbCon.indexOf(editor));
+    if (index >= 0 && editor->marker != kRedDot) setMarker(index, kRedDot);
+}
+
+// ---- Opening
+
+void ucConEdit::OpenConFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        ShowOpenCon();
+        return;
+    }
+    if (!platform::files::FileExists(path)) {
+        warn("File " + path + " not found.");
+        return;
+    }
+    const QString title = ConRecent::titleOf(path);
+    for (int k = 0; k < fileCount(); ++k) {
+        if (title.toLower() == tabCaption(k).toLower() && path == rtbCon[k]->path) {
+            selectTab(k);
+            return;
+        }
+    }
+    // Read before any tab is taken: a tab of an unread file would save an
+    // empty text over it.
+    QString text;
+    if (!platform::gametext::readText(path, &text)) {
+        warn("File " + path + " could not be read.");
+        return;
+    }
+
+    const int slot = GetFreeEditor();
+    if (slot > 0) AddFileTab(title);
+    setTab(slot, title.toLower(), path);
+    ConEditor* editor = rtbCon[slot];
+    editor->loadFileText(text);
+    editor->colourState = QStringLiteral("BW");
+    ApplyColorize(slot);
+    AddRecentCon(title, path);
+    setMarker(slot, kBlackDot);
+    selectTab(slot);
+    ResetLevelInfo();
+    LoadEpisodeCombo();
+}
+
+int ucConEdit::ShowOpenCon()
+{
+    platform::FileDialogRequest request;
+    request.filter = kConFilter;
+    request.filterIndex = 1;
+    request.initialFolder = ConFolder;
+    request.multiSelect = true;
+    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    if (!chosen.ok || chosen.files.isEmpty()) return -1;
+    for (const QString& file : chosen.files)
+        OpenConFile(file);
+    return 0;
+}
+
+void ucConEdit::NewConFile(const QString& key)
+{
+    const QString file = contemplates::fileFor(key);
+    if (file.isEmpty()) return;
+    const QString folder = platform::folders::programFolder();
+    // The game's files come as MVUser.dat as often as mvuser.dat.
+    const QString found = platform::files::findEntry(folder, file);
+    const QString path = found.isEmpty() ? platform::files::joinPath(folder, file) : found;
+    if (!platform::files::FileExists(path)) {
+        warn("File " + path + " not found.");
+        return;
+    }
+    QString text;
+    if (!platform::gametext::readText(path, &text)) {
+        warn("File " + path + " could not be read.");
+        return;
+    }
+
+    const int slot = GetFreeEditor();
+    if (slot > 0) AddFileTab(kUntitled);
+    setTab(slot, kUntitled, kUntitled);
+    ConEditor* editor = rtbCon[slot];
+    editor->loadFileText(text);
+    editor->colourState = QStringLiteral("BW");
+    ApplyColorize(slot);
+    setMarker(slot, kBlackDot);
+    selectTab(slot);
+    if (selectedPaneKey().toUpper() == QLatin1String("LEVEL")) {
+        ResetLevelInfo();
+        LoadEpisodeCombo();
+    }
+}
+
+// ---- Saving
+
+void ucConEdit::SaveConFile(bool inPlace)
+{
+    saveEditor(GetCurrentIndex(), inPlace);
+}
+
+bool ucConEdit::writeFile(ConEditor* editor, const QString& path)
+{
+    if (platform::gametext::writeText(path, editor->fileText())) return true;
+    warn("There was a problem saving " + path + ".");
+    return false;
+}
+
+bool ucConEdit::saveEditor(int index, bool inPlace)
+{
+    ConEditor* editor = rtbCon.value(index);
+    if (!editor) return false;
+    // A new file, or text typed into the empty first tab, has no file of its own.
+    if (!inPlace || editor->path == kUntitled || editor->path.isEmpty()) {
+        platform::FileDialogRequest request;
+        request.filter = kConFilter;
+        request.filterIndex = 1;
+        request.initialFolder = ConFolder;
+        const platform::FileDialogResult chosen = platform::Dialogs::instance()->saveFile(request);
+        if (!chosen.ok || chosen.files.isEmpty()) return false;
+        const QString path = chosen.files.first();
+        if (!writeFile(editor, path)) return false;
+        const QString title = ConRecent::titleOf(path);
+        if (path != editor->path) AddRecentCon(title, path);
+        setMarker(index, kBlackDot);
+        setTab(index, title.toLower(), path);
+        return true;
+    }
+    // The file's read-only attribute goes, as the user asked to write it.
+    const QString existing = platform::files::resolvePath(editor->path);
+    if (QFile::exists(existing))
+        QFile::setPermissions(existing, QFile::permissions(existing) | QFile::WriteOwner);
+    if (!writeFile(editor, editor->path)) return false;
+    setMarker(index, kBlackDot);
+    return true;
+}
+
+// ---- Closing
+
+bool ucConEdit::askToSave(int index)
+{
+    if (rtbCon[index]->marker != kRedDot) return true;
+    const platform::MsgAnswer answer = platform::MsgBox("Save changes to " + rtbCon[index]->path + "?",
+                                                        platform::vbYesNoCancel, QStringLiteral("Quillet"));
+    if (answer == platform::vbCancel) return false;
+    if (answer == platform::vbYes) {
+        saveEditor(index, false);
+        return rtbCon[index]->marker != kRedDot;
+    }
+    return true;
+}
+
+void ucConEdit::CloseConFile(int index)
+{
+    if (index < 0 || index >= fileCount() || !askToSave(index)) return;
+    ConEditor* editor = rtbCon[index];
+    editor->colourState.clear();
+    if (fileCount() == 1) {
+        editor->clearFile();
+        setTab(0, QString(), QString());
+        setMarker(0, QString());
+        selectTab(0);
+        return;
+    }
+    m_quietTabs = true;
+    tbsRtb->removeTab(index);
+    m_quietTabs = false;
+    rtbCon.removeAt(index);
+    delete editor;
+    selectTab(qMin(index, fileCount() - 1));
+}
+
+bool ucConEdit::QueryClose()
+{
+    for (int k = 0; k < fileCount(); ++k) {
+        if (rtbCon[k]->marker != kRedDot) continue;
+        selectTab(k);
+        if (!askToSave(k)) return false;
+    }
+    return true;
+}
+
+// ---- Recent files
+
+void ucConEdit::AddRecentCon(const QString& title, const QString& path)
+{
+    if (m_recent.add(title, path)) rebuildRecentItems();
 }

@@ -119,6 +119,7 @@ private:
     void ShowOpenDialog(bool& mbCancel);
     void SaveGroup();
     void ShowSaveDialog(bool& mbCancel);
+    void showGroupDialog(bool save, QString& lastFile, bool& mbCancel);
 
     // The extract options and the extract commands (ucGroupExtract.cpp).
     bool PrepareExtractDir();

@@ -50,13 +50,22 @@ bool writeEntry(QFile& group, const GroupEntry& entry, const QString& target, qi
     return out.commit();
 }
 
-// Member names become paths: one that is not a bare file name refuses the
-// whole group before anything is written.
-bool readExtractable(const QString& groupPath, GroupDirectory* directory)
+// Reads the directory; false after the message. Member names become paths:
+// one that is not a bare file name refuses the whole group before anything
+// is written.
+bool readChecked(const QString& groupPath, GroupDirectory* directory)
 {
-    if (!readGroupDirectory(groupPath, directory)) return false;
-    for (const GroupEntry& entry : directory->entries)
-        if (!platform::files::isBareName(entry.name())) return false;
+    if (!readGroupDirectory(groupPath, directory)) {
+        fail();
+        return false;
+    }
+    for (const GroupEntry& entry : directory->entries) {
+        if (!platform::files::isBareName(entry.name())) {
+            platform::MsgBox(platform::files::refusedNameMessage(entry.name()),
+                             platform::vbOKOnly | platform::vbExclamation, "Morvane");
+            return false;
+        }
+    }
     return true;
 }
 
@@ -71,7 +80,7 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
     const QString extractSize = platform::settings::GetSetting("Prefs", "ExtractSize", "Full");
 
     GroupDirectory directory;
-    if (!readExtractable(groupPath, &directory)) return fail();
+    if (!readChecked(groupPath, &directory)) return true;
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return fail();
 
     QList<int> chosen(directory.entries.size(), -1);
@@ -133,7 +142,7 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
 bool CanExtractFrom(const QString& groupPath)
 {
     GroupDirectory directory;
-    return !groupPath.isEmpty() && readExtractable(groupPath, &directory);
+    return readChecked(groupPath, &directory);
 }
 
 qint64 pieceLength(const QString& extractSize, qint64 entrySize)

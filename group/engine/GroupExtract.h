@@ -30,7 +30,8 @@ public:
 qint64 pieceLength(const QString& extractSize, qint64 entrySize);
 
 // The group's directory reads and every member name is a bare file name:
-// what an extraction needs before it may touch the extract folder.
+// what an extraction needs before it may touch the extract folder. False
+// after the message an extraction would show.
 bool CanExtractFrom(const QString& groupPath);
 
 // Extracts the entries whose names are wanted (ignoring case). Each entry is

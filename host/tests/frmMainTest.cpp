@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "ControlLoader.h"
+#include "ListCombo.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
@@ -10,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -101,4 +105,51 @@ TEST(frmMain, OneCopyOfThePlatformLayerIsLinked)
                                 "platform::files::replaceFile"})
             EXPECT_FALSE(symbols.contains(own)) << lib.toStdString() << " holds its own " << own;
     }
+}
+
+// A definition saved in the TC control reaches the launcher's TC list through
+// the host, with the real plugins.
+TEST(frmMain, ASavedTCReachesTheLaunchersList)
+{
+    TestEnv env;
+    ScriptedDialogs dialogs;
+    frmMain w;
+    auto* tcList = w.ucLaunch->findChild<ListCombo*>("cboTotConv");
+    ASSERT_NE(tcList, nullptr);
+    EXPECT_EQ(tcList->ListCount(), 0);
+
+    w.ucTC->findChild<QAction*>("New")->trigger();
+    w.ucTC->findChild<QLineEdit*>("txtTCName")->setText("MyTC");
+    w.ucTC->findChild<ListCombo*>("cboVersComp")->SetListIndex(0);
+    dialogs.answerFiles({env.write("tc/MYTC.GRP", "KenSilverman")});
+    w.ucTC->findChild<QPushButton*>("cmdGroupFile")->click();
+    w.ucTC->findChild<QAction*>("Save")->trigger();
+
+    ASSERT_EQ(tcList->ListCount(), 2);
+    EXPECT_EQ(tcList->List(0), "<Original Duke3d>");
+    EXPECT_EQ(tcList->List(1), "MyTC");
+}
+
+TEST(frmMain, ClosingAsksTheEditorAboutChangedFiles)
+{
+    TestEnv env;
+    const QString path = env.write("a.con", "define A 1\r\n");
+    ScriptedDialogs dialogs;
+    frmMain w;
+    w.show();
+    ASSERT_NE(w.ucConEdit, nullptr);
+    QMetaObject::invokeMethod(w.ucConEdit, "OpenConFile", Q_ARG(QString, path));
+    auto* editor = w.ucConEdit->findChild<QPlainTextEdit*>("rtbCon");
+    ASSERT_NE(editor, nullptr);
+    editor->insertPlainText("x");
+
+    dialogs.answerMsg(platform::vbCancel);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(dialogs.messages(), QStringList{"Save changes to " + path + "?"});
+    EXPECT_EQ(dialogs.calls()[0].title, "Quillet");
+
+    dialogs.answerMsg(platform::vbNo);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(env.read("a.con"), "define A 1\r\n");
 }

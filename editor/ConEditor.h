@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// One file tab's editor. Bytes are characters (Latin-1); the text leaves the
+// widget raw, never through toPlainText(), which turns byte 0xA0 into a blank.
+// A change of the text (typing, or a command) raises textEdited, except inside
+// a SuppressMarks scope (loading, colouring, work done parked); a change of
+// formats alone never does.
+class ConEditor : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit ConEditor(QWidget* parent = nullptr);
+
+    // The file's text as it goes to disk, with the file's own line ends.
+    QString fileText() const;
+    // Replaces the text by a file's text, unmarked and with no undo step.
+    void loadFileText(const QString& fileText);
+    // Empties the editor as the empty first tab holds it.
+    void clearFile();
+
+    // The file as its tab shows it: the path as opened or saved ("Untitled"
+    // for a new file, empty on the empty first tab) and the marker
+    // ("BlackDot", "RedDot", or empty on the empty first tab).
+    QString path;
+    QString marker;
+    // "COLOR" once coloured, "BW" uncoloured, empty on the empty first tab.
+    QString colourState;
+    // The loaded file's line ends were all LF.
+    bool lfOnly = false;
+
+    class SuppressMarks
+    {
+    public:
+        explicit SuppressMarks(ConEditor* editor);
+        ~SuppressMarks();
+        SuppressMarks(const SuppressMarks&) = delete;
+        SuppressMarks& operator=(const SuppressMarks&) = delete;
+
+    private:
+        ConEditor* m_editor;
+    };
+
+signals:
+    void textEdited();
+    // Any mouse press in the text, before the editor handles it.
+    void mouseDown(Qt::MouseButton button, const QPoint& globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onContentsChange(int position, int charsRemoved, int charsAdded);
+
+    int m_suppress = 0;
+    // The text as last seen, to tell a format change from a text change of
+    // the same length.
+    QString m_seenText;
+};

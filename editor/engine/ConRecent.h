@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The editor's recent files, newest first, five at most, kept in the settings
+// section PreviousCons: one value per file, named by its title upper-cased,
+// holding its path as it was opened.
+class ConRecent
+{
+public:
+    struct Item {
+        QString title;
+        QString path;
+    };
+    static constexpr int kMaxItems = 5;
+    static inline const QString kSection = QStringLiteral("PreviousCons");
+
+    // The name part of a path: the text after its last separator.
+    static QString titleOf(const QString& path);
+
+    // Puts a file at the top and stores it. A file listed already (title and
+    // path exactly) keeps its place: false. The oldest of five goes, with its value.
+    bool add(const QString& title, const QString& path);
+    // Rebuilds the list from the store, in the order the values were first
+    // written, so the newest ends at the top.
+    void load();
+
+    const QList<Item>& items() const { return m_items; }
+
+private:
+    QList<Item> m_items;
+};

@@ -81,10 +81,7 @@ void ucGroup::mnuPopupSetOptions_Click()
 // Nothing may be deleted for an extraction that cannot run: the group is read first.
 bool ucGroup::groupReadable()
 {
-    if (modGroup::CanExtractFrom(lblGroupNameExt->text())) return true;
-    platform::MsgBox(modGroup::extractFailureMessage(), platform::vbOKOnly | platform::vbExclamation,
-                     "Morvane");
-    return false;
+    return modGroup::CanExtractFrom(lblGroupNameExt->text());
 }
 
 QStringList ucGroup::listedNames() const

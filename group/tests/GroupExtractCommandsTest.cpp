@@ -424,6 +424,14 @@ TEST_F(ExtractCommands, NoGroupNoDeletion)
     EXPECT_EQ(dialogs.messages(),
               QStringList({"There was a problem extracting the file(s).\r\nFile extraction aborted."}));
     EXPECT_EQ(entriesOf(out), QStringList({"a.txt"}));
+
+    // A group with a member that is no plain name is refused before the folder is touched.
+    const QString hostile = env.write("H.GRP", groupOf({{"GOOD.TXT", "g"}, {"../EVIL", "e"}}));
+    dialogs.answerFiles({hostile}).answerMsg(platform::vbOK);
+    button("Open")->trigger();
+    button("Extract")->trigger();
+    EXPECT_EQ(dialogs.messages().last(), "The name \"../EVIL\" is not a plain file name and was refused.");
+    EXPECT_EQ(entriesOf(out), QStringList({"a.txt"}));
 }
 
 TEST_F(ExtractCommands, AnExtractAllThatFailsPartWayKeepsEveryRow)

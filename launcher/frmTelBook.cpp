@@ -28,9 +28,10 @@ constexpr auto kTitle = "Morvane";
 
 // Yes, No (and Cancel), where No belongs as the default button once the
 // message box takes one.
+// The contact book's questions default to No.
 platform::MsgAnswer askNoDefault(const QString& text, int buttonsAndIcon, const QString& title)
 {
-    return platform::MsgBox(text, buttonsAndIcon, title);
+    return platform::MsgBox(text, buttonsAndIcon | platform::vbDefaultButton2, title);
 }
 
 void nameRequired()

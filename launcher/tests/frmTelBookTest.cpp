@@ -210,6 +210,7 @@ TEST(frmTelBook, DeleteCancelAndTheQuestions)
     EXPECT_EQ(ask.title, "Delete Record?");
     EXPECT_EQ(ask.buttons, platform::vbYesNo);
     EXPECT_EQ(ask.icon, platform::vbQuestion);
+    EXPECT_EQ(ask.defaultButton, 1); // No
     for (int i = 0; i < 3; ++i)
         press(book, "Delete");
     EXPECT_TRUE(listed(book).isEmpty());

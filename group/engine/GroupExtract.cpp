@@ -30,24 +30,11 @@ bool fail()
 
 // Copies one member into a new file beside the target, renamed over it when
 // complete: a failure leaves the old file, or none, never a partial one.
-bool writeEntry(QFile& group, const GroupEntry& entry, const QString& target, qint64 piece,
-                QByteArray& buffer)
+bool writeEntry(QFile& group, const GroupEntry& entry, const QString& target, qint64 piece)
 {
     platform::files::SafeWriter out;
-    if (!out.open(target) || !group.seek(entry.offset)) return false;
-    try {
-        if (buffer.size() < piece) buffer.resize(piece);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    qint64 remaining = entry.size;
-    while (remaining > 0) {
-        const qint64 length = qMin(piece, remaining);
-        if (group.read(buffer.data(), length) != length) return false;
-        if (!out.write(buffer.constData(), length)) return false;
-        remaining -= length;
-    }
-    return out.commit();
+    if (!out.open(target)) return false;
+    return out.copyFrom(group.handle(), entry.offset, entry.size, piece) && out.commit();
 }
 
 // Reads the directory; false after the message. Member names become paths:
@@ -127,8 +114,7 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
             if (listing->clear) listing->clear();
         }
         if (write) {
-            if (!writeEntry(group, entry, target, pieceLength(extractSize, entry.size), buffer))
-                return fail();
+            if (!writeEntry(group, entry, target, pieceLength(extractSize, entry.size))) return fail();
             index.add(name);
             if (onWritten) onWritten(chosen[k]);
         }

@@ -2,6 +2,7 @@
 
 #include "ConEditor.h"
 #include "ConTemplates.h"
+#include "LevelsPane.h"
 #include "imlConEdit.h"
 
 #include "AppFolders.h"
@@ -41,6 +42,7 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
     buildToolbar();
     layout->addWidget(tbToolBar);
     buildPanes();
+    levelsPane = new LevelsPane(this);
     layout->addWidget(tbsCon);
 
     tbsRtb = new QTabWidget(this);

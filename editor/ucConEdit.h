@@ -9,6 +9,8 @@
 #include <array>
 
 class ConEditor;
+class FunctionsPane;
+class LevelsPane;
 class QAction;
 class QFrame;
 class QMenu;
@@ -67,6 +69,8 @@ public:
     std::array<QFrame*, 6> fraCon{};
     QTabWidget* tbsRtb = nullptr; // the file tabs
     QMenu* mnuRtbPopup = nullptr;
+    LevelsPane* levelsPane = nullptr;
+    FunctionsPane* functionsPane = nullptr;
 
     // ---- Commands of the other editor parts; empty until they come.
     void ApplyColorize(int index);

@@ -1,15 +1,26 @@
 // Commands of the other editor parts, empty until each is built.
 #include "ucConEdit.h"
 
+#include "LevelsPane.h"
+
 void ucConEdit::Convert() {}
 void ucConEdit::ApplyColorize(int) {}
-void ucConEdit::LoadEpisodeCombo() {}
+void ucConEdit::LoadEpisodeCombo()
+{
+    levelsPane->LoadEpisodeCombo();
+}
 bool ucConEdit::EpisodeListEmpty() const
 {
-    return true;
+    return levelsPane->EpisodeListEmpty();
 }
-void ucConEdit::ClearEpisodeList() {}
-void ucConEdit::ResetLevelInfo() {}
+void ucConEdit::ClearEpisodeList()
+{
+    levelsPane->ClearEpisodeList();
+}
+void ucConEdit::ResetLevelInfo()
+{
+    levelsPane->ResetLevelInfo();
+}
 void ucConEdit::LoadItemLists(const QString&) {}
 void ucConEdit::LoadConWords() {}
 void ucConEdit::ShowRandomizer(const QString&) {}

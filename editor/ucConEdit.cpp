@@ -2,6 +2,7 @@
 
 #include "ConEditor.h"
 #include "ConTemplates.h"
+#include "FunctionsPane.h"
 #include "LevelsPane.h"
 #include "imlConEdit.h"
 
@@ -43,6 +44,7 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
     layout->addWidget(tbToolBar);
     buildPanes();
     levelsPane = new LevelsPane(this);
+    functionsPane = new FunctionsPane(this);
     layout->addWidget(tbsCon);
 
     tbsRtb = new QTabWidget(this);

@@ -1,6 +1,7 @@
 // Commands of the other editor parts, empty until each is built.
 #include "ucConEdit.h"
 
+#include "FunctionsPane.h"
 #include "LevelsPane.h"
 
 void ucConEdit::Convert() {}
@@ -22,7 +23,10 @@ void ucConEdit::ResetLevelInfo()
     levelsPane->ResetLevelInfo();
 }
 void ucConEdit::LoadItemLists(const QString&) {}
-void ucConEdit::LoadConWords() {}
+void ucConEdit::LoadConWords()
+{
+    functionsPane->LoadConWords();
+}
 void ucConEdit::ShowRandomizer(const QString&) {}
 void ucConEdit::ConvertUserCon() {}
 void ucConEdit::FindText() {}
@@ -37,5 +41,8 @@ void ucConEdit::mnuRtbPopupToolsLower_Click() {}
 void ucConEdit::mnuRtbPopupToolsMremark_Click() {}
 void ucConEdit::mnuRtbPopupToolsRremark_Click() {}
 void ucConEdit::mnuRtbPopupToolsIndent_Click() {}
-void ucConEdit::mnuRtbPopupToolsParameters_Click() {}
+void ucConEdit::mnuRtbPopupToolsParameters_Click()
+{
+    functionsPane->ParameterInfo();
+}
 void ucConEdit::mnuRtbPopupFindNext_Click() {}

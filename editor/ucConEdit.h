@@ -2,6 +2,7 @@
 
 #include "ConCommands.h"
 #include "ConRecent.h"
+#include "Randomizer.h"
 
 #include <QList>
 #include <QWidget>
@@ -11,6 +12,7 @@
 class ConEditor;
 class FunctionsPane;
 class LevelsPane;
+class PropertyPanes;
 class QAction;
 class QFrame;
 class QMenu;
@@ -71,6 +73,12 @@ public:
     QMenu* mnuRtbPopup = nullptr;
     LevelsPane* levelsPane = nullptr;
     FunctionsPane* functionsPane = nullptr;
+
+    // The four item panes in fraCon[0..3]; made by LoadItemLists.
+    PropertyPanes* itemPanes = nullptr;
+    // The randomizer's numbers: the program's one generator unless a test sets its own.
+    randomizer::RandomSource randomSource = randomizer::processRandom();
+    void RandomizeSection(const QString& key, const randomizer::Bounds& bounds);
 
     // ---- Commands of the other editor parts; empty until they come.
     void ApplyColorize(int index);

@@ -22,12 +22,10 @@ void ucConEdit::ResetLevelInfo()
 {
     levelsPane->ResetLevelInfo();
 }
-void ucConEdit::LoadItemLists(const QString&) {}
 void ucConEdit::LoadConWords()
 {
     functionsPane->LoadConWords();
 }
-void ucConEdit::ShowRandomizer(const QString&) {}
 void ucConEdit::ConvertUserCon() {}
 void ucConEdit::FindText() {}
 void ucConEdit::mnuRtbPopupEditUndo_Click() {}

@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include "Files.h"
+#include "StartedPrograms.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,6 +106,8 @@ StartResult startProgram(const QString& programPath, const QString& argumentText
         result.error = executable + " could not be started.";
         return result;
     }
+    // The window backend names DOSBox's window after the program it runs.
+    if (isDosProgram(program)) recordDosProgram(pid, program);
     result.started = true;
     result.pid = pid;
     return result;

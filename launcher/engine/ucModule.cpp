@@ -2,6 +2,7 @@
 
 #include "Files.h"
 #include "Settings.h"
+#include "Shell.h"
 
 namespace {
 
@@ -93,4 +94,9 @@ bool ucModule::isValidSocketNumber(const QString& value)
     for (QChar c : value)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     return true;
+}
+
+void ucModule::ShellOpen(const QString& target)
+{
+    platform::shell::ShellOpen(target);
 }

@@ -57,4 +57,7 @@ public:
     // a socket only when it is "~" or one to four digits.
     static bool isValidNumberPlayers(const QString& value);
     static bool isValidSocketNumber(const QString& value);
+
+    // Opens a document, folder or web or mail address through the desktop.
+    static void ShellOpen(const QString& target);
 };

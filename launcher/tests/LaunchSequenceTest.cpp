@@ -17,6 +17,7 @@ public:
     QStringList calls;
     QString tcSwitches;
     bool icRefused = false;
+    qint64 startedPid = 0;
 
     QString SetupTCLaunch(int mode) override
     {
@@ -25,6 +26,7 @@ public:
     }
     void CleanUpTCLaunch() override { calls << "CleanUpTCLaunch"; }
     void SetConRtsOptions() override { calls << "SetConRtsOptions"; }
+    void gameStarted(qint64 pid) override { startedPid = pid; }
     void StartDosWinWatch() override { calls << "StartDosWinWatch"; }
     void startGameTimer() override { calls << "startGameTimer"; }
     bool ValidateICOptions() override
@@ -71,6 +73,7 @@ TEST(LaunchSequence, SinglePlayerStartsTheGameWithTheTcSwitches)
 
     EXPECT_EQ(hooks.calls, (QStringList{"hourglass", "SetupTCLaunch 1", "SetConRtsOptions", "Dukelaunched",
                                         "StartDosWinWatch", "pointer"}));
+    EXPECT_GT(hooks.startedPid, 0) << "the control gets the started game's pid";
     EXPECT_EQ(g.dosboxArguments(), g.started("DUKE3D.EXE /v2 /l3 /s2 /gMYTC.GRP /xMYTC.CON"));
     EXPECT_EQ(QDir(g.game).entryList(QDir::Files, QDir::Name),
               (QStringList{"DUKE3D.CFG", "DUKE3D.EXE", "commit.exe"}));

@@ -63,7 +63,7 @@ void selectSpan(ConEditor* editor, int start, int length)
 
 } // namespace
 
-LevelsPane::LevelsPane(ucConEdit* edit) : QObject(edit), m_edit(edit)
+LevelsPane::LevelsPane(ucConEdit* edit) : QObject(edit), m_edit(edit), m_paneStrip(edit->tbsCon)
 {
     setObjectName("LevelsPane");
     QFrame* frame = edit->fraCon[kLevelsPane];
@@ -192,7 +192,7 @@ void LevelsPane::cmdMap_Click()
 
 void LevelsPane::rtbCon_GotFocus(QWidget* now)
 {
-    if (qobject_cast<ConEditor*>(now) && m_edit->isAncestorOf(now) &&
-        m_edit->tbsCon->currentIndex() == kLevelsPane)
+    if (m_paneStrip && m_paneStrip->currentIndex() == kLevelsPane && qobject_cast<ConEditor*>(now) &&
+        m_edit->isAncestorOf(now))
         ResetLevelInfo();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class ConEditor;
 class ListCombo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class ucConEdit;
 
 // The "Levels/Maps" pane in the editor's fifth pane frame: the levels of the
@@ -48,4 +50,6 @@ private:
     ConEditor* current() const;
 
     ucConEdit* m_edit;
+    // Focus moves while the control is taken down too.
+    QPointer<QTabWidget> m_paneStrip;
 };

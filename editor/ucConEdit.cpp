@@ -2,6 +2,8 @@
 
 #include "ConEditor.h"
 #include "ConTemplates.h"
+#include "FunctionsPane.h"
+#include "LevelsPane.h"
 #include "PropertyPanes.h"
 #include "imlConEdit.h"
 
@@ -42,6 +44,8 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
     buildToolbar();
     layout->addWidget(tbToolBar);
     buildPanes();
+    levelsPane = new LevelsPane(this);
+    functionsPane = new FunctionsPane(this);
     layout->addWidget(tbsCon);
 
     tbsRtb = new QTabWidget(this);

@@ -10,6 +10,8 @@
 #include <array>
 
 class ConEditor;
+class FunctionsPane;
+class LevelsPane;
 class PropertyPanes;
 class QAction;
 class QFrame;
@@ -69,6 +71,8 @@ public:
     std::array<QFrame*, 6> fraCon{};
     QTabWidget* tbsRtb = nullptr; // the file tabs
     QMenu* mnuRtbPopup = nullptr;
+    LevelsPane* levelsPane = nullptr;
+    FunctionsPane* functionsPane = nullptr;
 
     // The four item panes in fraCon[0..3]; made by LoadItemLists.
     PropertyPanes* itemPanes = nullptr;

@@ -1,16 +1,31 @@
 // Commands of the other editor parts, empty until each is built.
 #include "ucConEdit.h"
 
+#include "FunctionsPane.h"
+#include "LevelsPane.h"
+
 void ucConEdit::Convert() {}
 void ucConEdit::ApplyColorize(int) {}
-void ucConEdit::LoadEpisodeCombo() {}
+void ucConEdit::LoadEpisodeCombo()
+{
+    levelsPane->LoadEpisodeCombo();
+}
 bool ucConEdit::EpisodeListEmpty() const
 {
-    return true;
+    return levelsPane->EpisodeListEmpty();
 }
-void ucConEdit::ClearEpisodeList() {}
-void ucConEdit::ResetLevelInfo() {}
-void ucConEdit::LoadConWords() {}
+void ucConEdit::ClearEpisodeList()
+{
+    levelsPane->ClearEpisodeList();
+}
+void ucConEdit::ResetLevelInfo()
+{
+    levelsPane->ResetLevelInfo();
+}
+void ucConEdit::LoadConWords()
+{
+    functionsPane->LoadConWords();
+}
 void ucConEdit::ConvertUserCon() {}
 void ucConEdit::FindText() {}
 void ucConEdit::mnuRtbPopupEditUndo_Click() {}
@@ -24,5 +39,8 @@ void ucConEdit::mnuRtbPopupToolsLower_Click() {}
 void ucConEdit::mnuRtbPopupToolsMremark_Click() {}
 void ucConEdit::mnuRtbPopupToolsRremark_Click() {}
 void ucConEdit::mnuRtbPopupToolsIndent_Click() {}
-void ucConEdit::mnuRtbPopupToolsParameters_Click() {}
+void ucConEdit::mnuRtbPopupToolsParameters_Click()
+{
+    functionsPane->ParameterInfo();
+}
 void ucConEdit::mnuRtbPopupFindNext_Click() {}

@@ -70,6 +70,7 @@ public:
 
     // ---- Commands of the other editor parts; empty until they come.
     void ApplyColorize(int index);
+    void ColorizeCon(int index);
     void LoadEpisodeCombo();
     bool EpisodeListEmpty() const;
     void ClearEpisodeList();

@@ -2,7 +2,6 @@
 #include "ucConEdit.h"
 
 void ucConEdit::Convert() {}
-void ucConEdit::ApplyColorize(int) {}
 void ucConEdit::LoadEpisodeCombo() {}
 bool ucConEdit::EpisodeListEmpty() const
 {

@@ -1,7 +1,6 @@
 // Commands of the other editor parts, empty until each is built.
 #include "ucConEdit.h"
 
-void ucConEdit::Convert() {}
 void ucConEdit::LoadEpisodeCombo() {}
 bool ucConEdit::EpisodeListEmpty() const
 {
@@ -12,7 +11,6 @@ void ucConEdit::ResetLevelInfo() {}
 void ucConEdit::LoadItemLists(const QString&) {}
 void ucConEdit::LoadConWords() {}
 void ucConEdit::ShowRandomizer(const QString&) {}
-void ucConEdit::ConvertUserCon() {}
 void ucConEdit::FindText() {}
 void ucConEdit::mnuRtbPopupEditUndo_Click() {}
 void ucConEdit::mnuRtbPopupEditCut_Click() {}

@@ -2,6 +2,7 @@
 
 #include "ConCommands.h"
 #include "ConRecent.h"
+#include "FindState.h"
 
 #include <QList>
 #include <QWidget>
@@ -14,6 +15,7 @@ class QFrame;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+class frmFind;
 
 // The CON script editor: one tab per open file at the foot, each with its own
 // editor, the pane strip above them and the toolbar on top. Tab k (from 0)
@@ -67,6 +69,8 @@ public:
     std::array<QFrame*, 6> fraCon{};
     QTabWidget* tbsRtb = nullptr; // the file tabs
     QMenu* mnuRtbPopup = nullptr;
+    // The find state, module-wide in the forms: one control lives as long as the program.
+    FindState findState;
 
     // ---- Commands of the other editor parts; empty until they come.
     void ApplyColorize(int index);
@@ -124,5 +128,8 @@ private:
     QAction* mnuRtbPopupFileSave = nullptr;
     QAction* mnuRtbPopupFileSaveAs = nullptr;
     QAction* mnuRtbPopupEditUndo = nullptr;
-    bool m_quietTabs = false; // tab changes made by the code itself
+    bool m_quietTabs = false;     // tab changes made by the code itself
+    frmFind* m_frmFind = nullptr; // made on first use, then only hidden
+    // Finds FindWhat in the current file from a position and selects the hit.
+    int findInCurrent(int from);
 };

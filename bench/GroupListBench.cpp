@@ -35,8 +35,8 @@ class BenchDialogs : public platform::Dialogs
 {
 public:
     QString file;
-    platform::MsgAnswer msgBox(const QString&, platform::MsgButtons, platform::MsgIcon,
-                               const QString&) override
+    platform::MsgAnswer msgBox(const QString&, platform::MsgButtons, platform::MsgIcon, const QString&,
+                               int) override
     {
         return platform::vbOK;
     }

@@ -3,6 +3,7 @@
 #include "ConCommands.h"
 #include "ConRecent.h"
 #include "FindState.h"
+#include "Randomizer.h"
 
 #include <QList>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <array>
 
 class ConEditor;
+class PropertyPanes;
 class QAction;
 class QFrame;
 class QMenu;
@@ -71,6 +73,12 @@ public:
     QMenu* mnuRtbPopup = nullptr;
     // The find state, module-wide in the forms: one control lives as long as the program.
     FindState findState;
+
+    // The four item panes in fraCon[0..3]; made by LoadItemLists.
+    PropertyPanes* itemPanes = nullptr;
+    // The randomizer's numbers: the program's one generator unless a test sets its own.
+    randomizer::RandomSource randomSource = randomizer::processRandom();
+    void RandomizeSection(const QString& key, const randomizer::Bounds& bounds);
 
     // ---- Commands of the other editor parts; empty until they come.
     void ApplyColorize(int index);

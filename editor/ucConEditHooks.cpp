@@ -8,7 +8,5 @@ bool ucConEdit::EpisodeListEmpty() const
 }
 void ucConEdit::ClearEpisodeList() {}
 void ucConEdit::ResetLevelInfo() {}
-void ucConEdit::LoadItemLists(const QString&) {}
 void ucConEdit::LoadConWords() {}
-void ucConEdit::ShowRandomizer(const QString&) {}
 void ucConEdit::mnuRtbPopupToolsParameters_Click() {}

@@ -1,5 +1,7 @@
 #include "GroupPictures.h"
 
+#include "PaintedIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -106,11 +108,5 @@ void draw(QPainter& p, const QString& key)
 
 QIcon groupPicture(const QString& key)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p, key);
-    p.end();
-    return QIcon(pixmap);
+    return paintedIcon([&key](QPainter& p) { draw(p, key); });
 }

@@ -87,6 +87,7 @@ private:
     void ShowOpenDialog(bool& mbCancel);
     void SaveGroup();
     void ShowSaveDialog(bool& mbCancel);
+    void showGroupDialog(bool save, QString& lastFile, bool& mbCancel);
 
     // The commands of the extract and options features.
     void SetExtractOptions();

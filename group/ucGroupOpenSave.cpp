@@ -20,22 +20,28 @@ const QString kGroupFilter = QStringLiteral("Group Files (*.grp)|*.grp");
 
 } // namespace
 
-void ucGroup::ShowOpenDialog(bool& mbCancel)
+// The Open and Save dialogs share the file title of this run; each keeps its
+// own remembered file, whose folder it starts in.
+void ucGroup::showGroupDialog(bool save, QString& lastFile, bool& mbCancel)
 {
     mbCancel = true;
     platform::FileDialogRequest request;
     request.fileName = m_dialogTitle;
     request.filter = kGroupFilter;
     request.filterIndex = 1;
-    // A remembered file's path: the dialog starts in its folder.
-    request.initialFolder =
-        modGeneral::LastFileOpenDir.isEmpty() ? modGeneral::programDriveRoot() : modGeneral::LastFileOpenDir;
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
+    request.initialFolder = lastFile.isEmpty() ? modGeneral::programDriveRoot() : lastFile;
+    platform::Dialogs* dialogs = platform::Dialogs::instance();
+    const platform::FileDialogResult result = save ? dialogs->saveFile(request) : dialogs->openFile(request);
     if (!result.ok || result.files.isEmpty()) return;
     m_dialogFile = result.files.first();
     m_dialogTitle = QFileInfo(m_dialogFile).fileName();
-    modGeneral::LastFileOpenDir = m_dialogFile;
+    lastFile = m_dialogFile;
     mbCancel = false;
+}
+
+void ucGroup::ShowOpenDialog(bool& mbCancel)
+{
+    showGroupDialog(false, modGeneral::LastFileOpenDir, mbCancel);
 }
 
 void ucGroup::OpenGroup()
@@ -69,19 +75,7 @@ void ucGroup::OpenGroup()
 
 void ucGroup::ShowSaveDialog(bool& mbCancel)
 {
-    mbCancel = true;
-    platform::FileDialogRequest request;
-    request.fileName = m_dialogTitle;
-    request.filter = kGroupFilter;
-    request.filterIndex = 1;
-    request.initialFolder =
-        modGeneral::LastFileSaveDir.isEmpty() ? modGeneral::programDriveRoot() : modGeneral::LastFileSaveDir;
-    const platform::FileDialogResult result = platform::Dialogs::instance()->saveFile(request);
-    if (!result.ok || result.files.isEmpty()) return;
-    m_dialogFile = result.files.first();
-    m_dialogTitle = QFileInfo(m_dialogFile).fileName();
-    modGeneral::LastFileSaveDir = m_dialogFile;
-    mbCancel = false;
+    showGroupDialog(true, modGeneral::LastFileSaveDir, mbCancel);
 }
 
 void ucGroup::SaveGroup()

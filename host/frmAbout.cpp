@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QRect twipsRect(int left, int top, int width, int height)
@@ -23,6 +25,14 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     l->setObjectName(name);
     l->setGeometry(twipsRect(left, top, width, height));
     return l;
+}
+
+// A one-line label exactly as wide as its text, moved left where it would pass
+// `right` (pixels), so that no caption is cut.
+void fitText(QLabel* l, int right)
+{
+    const int width = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+    l->setGeometry(std::max(0, std::min(l->x(), right - width)), l->y(), width, l->height());
 }
 
 QPixmap logo(const QSize& size)
@@ -75,7 +85,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     label(this, "lblDescription", "A front end for the game and its tools", 240, 2040, 4000);
     label(this, "lblParts", "Launcher, group files, TCs and CON scripts", 240, 2280, 4000);
     label(this, "lblCopyright", "Copyright the Morvane developers", 240, 2520, 4000);
-    label(this, "lblThanks", "Thanks to every tester", 240, 2880, 2000);
+    QLabel* lblThanks = label(this, "lblThanks", "Thanks to every tester", 240, 2880, 2000);
 
     imgShowoff = label(this, "imgShowoff", QString(), 2280, 2880, 1920, 480);
     imgShowoff->setPixmap(showoff(imgShowoff->size()));
@@ -101,4 +111,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
                             .arg(MORVANE_VERSION_MAJOR)
                             .arg(MORVANE_VERSION_MINOR)
                             .arg(MORVANE_VERSION_PATCH));
+    const int right = width() - twipsToPx(80);
+    for (QLabel* l : findChildren<QLabel*>())
+        if (!l->wordWrap() && !l->text().isEmpty()) fitText(l, l == lblThanks ? imgShowoff->x() - 4 : right);
 }

@@ -19,8 +19,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -50,9 +53,43 @@ QAction* addSeparator(QMenu* menu, const char* name)
     return a;
 }
 
+// Qt counts a disabled item's access key as a clash and then only moves the
+// highlight between the items; here a key shared with disabled items runs
+// the one enabled item that has it.
+class AccessKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier) || key->text().size() != 1)
+            return false;
+        const int wanted = key->text().at(0).toUpper().unicode();
+        int sharing = 0;
+        QList<QAction*> enabled;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible() ||
+                (QKeySequence::mnemonic(a->text())[0].toCombined() & 0xffff) != wanted)
+                continue;
+            ++sharing;
+            if (a->isEnabled()) enabled << a;
+        }
+        if (sharing < 2 || enabled.size() != 1) return false;
+        menu->setActiveAction(enabled[0]);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &press);
+        return true;
+    }
+};
+
 QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
 {
     QMenu* m = bar->addMenu(caption);
+    m->installEventFilter(new AccessKeys(m));
     m->setObjectName(name);
     m->menuAction()->setObjectName(QString(name) + "Action");
     return m;
@@ -403,15 +440,15 @@ void frmMain::startGameTool(const QString& fileName)
     const QString folder = modMainDuke::gstrDukeVersion == "Duke13d" ? modMainDuke::gstrDuke13dPath
                                                                      : modMainDuke::gstrDuke15Path;
     const QString path = folder + modMainDuke::PathSeparator(folder) + fileName;
-    bool started = false;
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        // Named as the file on disk is, whatever case the menu uses.
-        started = platform::process::startProgram(platform::files::resolvePath(path), QString(), folder,
-                                                  platform::process::WindowStyle::Normal)
-                      .started;
-    }
-    if (!started)
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || !platform::files::FileExists(path)) {
         platform::MsgBox(path + " not found.", platform::vbOKOnly | platform::vbExclamation, "Morvane");
+        return;
+    }
+    // Named as the file on disk is, whatever case the menu uses.
+    const platform::process::StartResult started = platform::process::startProgram(
+        platform::files::resolvePath(path), QString(), folder, platform::process::WindowStyle::Normal);
+    if (!started.started)
+        platform::MsgBox(started.error, platform::vbOKOnly | platform::vbExclamation, "Morvane");
 }
 
 void frmMain::mnuFileOpenSetup_Click()

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "QtDialogs.h"
+#include "X11WindowSystem.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     // The one set of dialogs of the process; the plugins share it.
     platform::QtDialogs dialogs;
     platform::Dialogs::install(&dialogs);
+    platform::X11WindowSystem windows;
+    platform::WindowSystem::install(&windows);
     // Closing the window unloads it, so the controls end with it.
     auto* w = new frmMain;
     w->setAttribute(Qt::WA_DeleteOnClose);

@@ -5,6 +5,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 
 RtsConMiscPanel::RtsConMiscPanel(QWidget* parent) : OptionPanel(4, 6075, parent)
 {
@@ -27,6 +30,40 @@ RtsConMiscPanel::RtsConMiscPanel(QWidget* parent) : OptionPanel(4, 6075, parent)
         if (f.caption) place(label(fraRtsCon, nullptr, f.caption), 360, f.top, 1000, 255);
         *f.file = fileLabel(fraRtsCon, f.name);
         place(*f.file, 1440, f.top, 1452, 252);
+    }
+    const struct {
+        const char* name;
+        const char* tip;
+        int top;
+        QToolButton** button;
+    } pickers[] = {
+        {"cmdRTS", "Select RTS ", 240, &cmdRTS},
+        {"cmdUser", "Select User Con ", 960, &cmdUser},
+        {"cmdGame", "Select Game Con", 1440, &cmdGame},
+        {"cmdDefs", "Select Defs Con", 1920, &cmdDefs},
+    };
+    for (const auto& p : pickers) {
+        auto* button = new QToolButton(fraRtsCon);
+        button->setObjectName(QLatin1String(p.name));
+        button->setToolTip(QLatin1String(p.tip));
+        button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+        place(button, 3000, p.top, 375, 375);
+        *p.button = button;
+    }
+
+    fraReturn = frame(fraRtsCon, "fraReturn", "Return to Original");
+    place(fraReturn, 3720, 240, 1575, 1215);
+    const struct {
+        const char* name;
+        const char* caption;
+        int top;
+        QPushButton** button;
+    } restores[] = {{"cmdDeRTS", "DeRTS", 240, &cmdDeRTS}, {"cmdDeCon", "DeCON", 720, &cmdDeCon}};
+    for (const auto& r : restores) {
+        auto* button = new QPushButton(QLatin1String(r.caption), fraReturn);
+        button->setObjectName(QLatin1String(r.name));
+        place(button, 240, r.top, 975, 375);
+        *r.button = button;
     }
 
     chkFakeMulti = checkBox(this, "chkFakeMulti", "Fake Multi Player for Level Testing");

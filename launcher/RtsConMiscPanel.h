@@ -2,6 +2,9 @@
 
 #include "OptionPanel.h"
 
+class QPushButton;
+class QToolButton;
+
 // The RTS/CON/Misc panel (tab 5): the RTS and CON files picked for the
 // launch, fake multi player, no monsters and respawn.
 class RtsConMiscPanel : public OptionPanel
@@ -18,6 +21,13 @@ public:
     QLabel* lblUserCon = nullptr;
     QLabel* lblGameCon = nullptr;
     QLabel* lblDefsCon = nullptr;
+    QToolButton* cmdRTS = nullptr;
+    QToolButton* cmdUser = nullptr;
+    QToolButton* cmdGame = nullptr;
+    QToolButton* cmdDefs = nullptr;
+    QGroupBox* fraReturn = nullptr;
+    QPushButton* cmdDeRTS = nullptr;
+    QPushButton* cmdDeCon = nullptr;
     QCheckBox* chkFakeMulti = nullptr;
     QLabel* lblFakeNum = nullptr;
     ListCombo* cboMulti = nullptr;

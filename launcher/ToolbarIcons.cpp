@@ -1,5 +1,7 @@
 #include "ToolbarIcons.h"
 
+#include "PaintedIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -13,17 +15,7 @@ namespace {
 // Draws on a 32 x 32 grid at every size the toolbar may ask for.
 QIcon drawn(const std::function<void(QPainter&)>& paint)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 32.0, size / 32.0);
-        paint(p);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return paintedIcon(paint, 32, {16, 24, 32});
 }
 
 } // namespace

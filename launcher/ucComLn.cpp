@@ -1,21 +1,29 @@
 #include "ucComLn.h"
 
 #include "AppFolders.h"
+#include "ConRtsFiles.h"
 #include "ConfigWriters.h"
+#include "ConsoleWatch.h"
+#include "Dialogs.h"
 #include "Files.h"
 #include "ICPanel.h"
 #include "LaunchOptions.h"
 #include "LaunchSequence.h"
 #include "ListCombo.h"
+#include "MaskedBox.h"
 #include "ModemSerialPanel.h"
 #include "MultiPlayerPanel.h"
 #include "RtsConMiscPanel.h"
 #include "SharedGamePanel.h"
 #include "SinglePlayerPanel.h"
+#include "StartedPrograms.h"
 #include "TCLaunch.h"
 #include "ToolbarIcons.h"
 #include "Twips.h"
 #include "WaitCursor.h"
+#include "frmGameTimer.h"
+#include "frmModemSettings.h"
+#include "frmTelBook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
@@ -106,8 +116,26 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
     connect(m_game->cmdMap, &QToolButton::clicked, this, &ucComLn::cmdMap_Click);
 
     tmrDosWin = makeTimer(this, "tmrDosWin", 2000);
+    tmrDosWin->setProperty("Tag", QString());
+    connect(tmrDosWin, &QTimer::timeout, this, &ucComLn::tmrDosWin_Timer);
+    ConsoleWatch::Hooks watchHooks;
+    watchHooks.launchType = [this] { return comln::GetLaunchType(launchPanels()); };
+    watchHooks.fakePlayersChosen = [this] { return m_misc->cboMulti->ListIndex() >= 0; };
+    watchHooks.DukeWindowChanged = [this](bool visible) { emit DukeWindowChanged(visible); };
+    watchHooks.CleanUpTCLaunch = [this] { CleanUpTCLaunch(); };
+    m_watch = std::make_unique<ConsoleWatch>(m_module, watchHooks);
+
+    connect(m_misc->cmdRTS, &QToolButton::clicked, this, &ucComLn::cmdRTS_Click);
+    connect(m_misc->cmdUser, &QToolButton::clicked, this, [this] { ShowOpenCon(m_misc->lblUserCon); });
+    connect(m_misc->cmdGame, &QToolButton::clicked, this, [this] { ShowOpenCon(m_misc->lblGameCon); });
+    connect(m_misc->cmdDefs, &QToolButton::clicked, this, [this] { ShowOpenCon(m_misc->lblDefsCon); });
+    connect(m_misc->cmdDeRTS, &QPushButton::clicked, this, &ucComLn::cmdDeRTS_Click);
+    connect(m_misc->cmdDeCon, &QPushButton::clicked, this, &ucComLn::cmdDeCon_Click);
     tmrGameTimer = makeTimer(this, "tmrGameTimer", 60000);
     tmrBeep = makeTimer(this, "tmrBeep", 2000);
+    connect(tmrGameTimer, &QTimer::timeout, this, &ucComLn::tmrGameTimer_Timer);
+    connect(tmrBeep, &QTimer::timeout, this, &ucComLn::tmrBeep_Timer);
+    showGameTimer();
 
     resize(twipsToPx(11385), twipsToPx(9735));
     layOut();
@@ -124,8 +152,11 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
 ucComLn::~ucComLn()
 {
     m_module.saveNetworkSettings();
-    // Without a game folder the originals would be copied to the root.
-    if (!m_module.gameFolder().isEmpty()) {
+    tmrDosWin->stop();
+    // The restore skips a game folder that is not set, and a game still
+    // running from this control's launch: closing right after a launch
+    // ("DukeWin" 2) must not take the picked files away from it.
+    if (!m_module.gameFolder().isEmpty() && !platform::process::isRunning(m_gamePid)) {
         if (m_module.RTSpref == QLatin1String("Yes")) ReturnToOriginal(QStringLiteral("RTS"));
         if (m_module.CONpref == QLatin1String("Yes")) ReturnToOriginal(QStringLiteral("CON"));
     }
@@ -182,6 +213,7 @@ void ucComLn::buildToolbar()
         QAction* action = timerMenu->addAction(QLatin1String(item[0]));
         action->setObjectName(key);
         connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonMenuClick(key); });
+        m_timerMenu.insert(key, action);
     }
     m_buttons.value("Timer")->setMenu(timerMenu);
     if (auto* button = qobject_cast<QToolButton*>(tbToolBar->widgetForAction(m_buttons.value("Timer"))))
@@ -272,10 +304,26 @@ void ucComLn::tbToolBar_ButtonClick(const QString& key)
         SetupGameTimer();
     else if (key == QLatin1String("Clear"))
         ClearAllOptions();
-    // "Modem" and "Opponent" open the modem settings and the contact book.
+    else if (key == QLatin1String("Modem")) {
+        frmModemSettings dialog(this);
+        dialog.exec();
+    } else if (key == QLatin1String("Opponent")) {
+        frmTelBook book(this);
+        book.exec();
+    }
 }
 
-void ucComLn::tbToolBar_ButtonMenuClick(const QString&) {}
+void ucComLn::tbToolBar_ButtonMenuClick(const QString& key)
+{
+    if (key == QLatin1String("Timer Setup"))
+        SetupGameTimer();
+    else if (key == QLatin1String("Timer Cancel"))
+        CancelGameTimer();
+    else if (key == QLatin1String("Timer Pause"))
+        PauseGameTimer();
+    else if (key == QLatin1String("Timer Start"))
+        StartGameTimer();
+}
 
 void ucComLn::ClearAllOptions()
 {
@@ -332,13 +380,113 @@ bool ucComLn::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The launch, TC, CON/RTS, console-watch and timer features fill these in.
-void ucComLn::SetConRtsOptions() {}
-void ucComLn::SetUserCon(bool) {}
-// With no console window to show there is nothing to do, which succeeds.
+void ucComLn::SetConRtsOptions()
+{
+    comln::conrts::SetConRtsOptions({m_misc->lblRtsFile->text(), m_misc->lblUserCon->text(),
+                                     m_misc->lblGameCon->text(), m_misc->lblDefsCon->text()},
+                                    m_module.gameFolder());
+}
+
+void ucComLn::SetUserCon(bool bOnOff)
+{
+    if (bOnOff)
+        m_misc->lblUserCon->setText(QStringLiteral("MV98.CON"));
+    else
+        m_misc->lblUserCon->clear();
+}
+
+void ucComLn::cmdRTS_Click()
+{
+    platform::FileDialogRequest request;
+    request.filter = QStringLiteral("RTS Files (*.rts)|*.rts");
+    request.filterIndex = 1;
+    request.initialFolder = m_module.RTSPath;
+    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    if (chosen.ok && !chosen.files.isEmpty()) m_misc->lblRtsFile->setText(chosen.files.first());
+}
+
+bool ucComLn::ShowOpenCon(QLabel* target)
+{
+    platform::FileDialogRequest request;
+    request.filter = QStringLiteral("CON Files (*.con)|*.con");
+    request.filterIndex = 1;
+    request.initialFolder = m_module.CONPath;
+    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    if (!chosen.ok || chosen.files.isEmpty()) return false;
+    target->setText(chosen.files.first());
+    return true;
+}
+
+bool ucComLn::ReturnToOriginal(const QString& strKind)
+{
+    const comln::conrts::Kind kind =
+        strKind == QLatin1String("CON") ? comln::conrts::Kind::CON : comln::conrts::Kind::RTS;
+    const comln::conrts::RestoreResult r =
+        comln::conrts::ReturnToOriginal(kind, m_module.gameFolder(), m_module.isDuke15());
+    if (!r.warning.isEmpty())
+        platform::MsgBox(r.warning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    for (const QString& path : r.failed)
+        platform::MsgBox("There was a problem copying the original over " + path +
+                             ".\r\nIt was left as it was.",
+                         platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    return r.restored;
+}
+
+void ucComLn::cmdDeRTS_Click()
+{
+    if (m_module.gameFolder().isEmpty()) {
+        ReturnToOriginal(QStringLiteral("RTS"));
+        return;
+    }
+    if (platform::MsgBox("Return DUKE.RTS to original?", platform::vbYesNo, "Morvane") != platform::vbYes)
+        return;
+    if (ReturnToOriginal(QStringLiteral("RTS")))
+        platform::MsgBox("DUKE.RTS has been returned to original.", platform::vbOKOnly, "Morvane");
+}
+
+void ucComLn::cmdDeCon_Click()
+{
+    if (m_module.gameFolder().isEmpty()) {
+        ReturnToOriginal(QStringLiteral("CON"));
+        return;
+    }
+    if (platform::MsgBox("Return USER, GAME, and DEFS cons to original?", platform::vbYesNo, "Morvane") !=
+        platform::vbYes)
+        return;
+    if (ReturnToOriginal(QStringLiteral("CON")))
+        platform::MsgBox("USER, GAME, and DEFS cons have been returned to original.", platform::vbOKOnly,
+                         "Morvane");
+}
+
+// Both arguments are the host's and not used: the game's console is meant.
 bool ucComLn::ShowDukeWin(const QString&, int)
 {
-    return true;
+    const bool ok = m_watch->ShowDukeWin();
+    syncDosWinTimer();
+    return ok;
+}
+
+void ucComLn::StartDosWinWatch()
+{
+    m_watch->StartDosWinWatch();
+    syncDosWinTimer();
+}
+
+void ucComLn::tmrDosWin_Timer()
+{
+    m_watch->Timer();
+    syncDosWinTimer();
+}
+
+void ucComLn::syncDosWinTimer()
+{
+    tmrDosWin->setProperty("Tag", m_watch->tag());
+    if (!m_watch->enabled()) {
+        tmrDosWin->stop();
+        return;
+    }
+    if (!tmrDosWin->isActive() || tmrDosWin->interval() != m_watch->interval())
+        tmrDosWin->start(m_watch->interval());
 }
 void ucComLn::LoadTCCombo()
 {
@@ -400,6 +548,11 @@ LaunchPanels ucComLn::launchPanels() const
     p.chkFakeMulti = m_misc->chkFakeMulti->isChecked();
     p.fakePlayersIndex = m_misc->cboMulti->ListIndex();
 
+    p.optModem = m_modem->optModem->isChecked();
+    p.connectionTypeText = m_modem->cboModConType->Text();
+    p.connectionTypeIndex = m_modem->cboModConType->ListIndex();
+    p.phoneText = m_modem->mskPhone->Text();
+
     p.chkNoMons = m_misc->chkNoMons->isChecked();
     for (int i = 0; i < 3; ++i)
         p.chkRespawn[i] = m_misc->chkRespawn[i]->isChecked();
@@ -420,7 +573,13 @@ public:
     }
     void CleanUpTCLaunch() override { m_control.CleanUpTCLaunch(); }
     void SetConRtsOptions() override { m_control.SetConRtsOptions(); }
-    void startGameTimer() override { m_control.tmrGameTimer->start(); }
+    void gameStarted(qint64 pid) override
+    {
+        m_control.m_gamePid = pid;
+        m_control.m_watch->addProcess(pid);
+    }
+    void StartDosWinWatch() override { m_control.StartDosWinWatch(); }
+    void startGameTimer() override { m_control.startGameTimer(); }
     void setHourglass(bool on) override
     {
         if (on)
@@ -441,11 +600,91 @@ void ucComLn::LaunchDuke()
 {
     LaunchPanels panels = launchPanels();
     LaunchHandOffs handOffs(*this);
-    // The game timer's limit comes with the game timer; until then it is 0.
-    LaunchSequence(panels, {m_module.gameFolder(), m_module.DukeWin, 0}, handOffs).LaunchDuke();
+    LaunchSequence(panels, {m_module.gameFolder(), m_module.DukeWin, m_gameTimer.GameTimerMinutes}, handOffs)
+        .LaunchDuke();
 }
-void ucComLn::SetupGameTimer() {}
-void ucComLn::ReturnToOriginal(const QString&) {}
+
+void ucComLn::SetupGameTimer()
+{
+    if (m_module.DukeWin == QLatin1String("2")) {
+        platform::MsgBox(QStringLiteral("Morvane is configured to Close\nafter Launching. You will need to\n"
+                                        "reconfigure the Launch Preference\nbefore using the Game Timer."),
+                         platform::vbOKOnly, QStringLiteral("mvcomln"));
+        return;
+    }
+    showGameTimerDialog();
+}
+
+void ucComLn::showGameTimerDialog()
+{
+    m_gameTimerDialogOpen = true;
+    {
+        frmGameTimer dialog(m_gameTimer, this);
+        dialog.exec();
+    }
+    m_gameTimerDialogOpen = false;
+    m_gameTimer.applySetup();
+    showGameTimer();
+}
+
+void ucComLn::CancelGameTimer()
+{
+    m_gameTimer.cancel();
+    showGameTimer();
+}
+
+void ucComLn::PauseGameTimer()
+{
+    m_gameTimer.pause();
+    showGameTimer();
+}
+
+void ucComLn::StartGameTimer()
+{
+    m_gameTimer.start();
+    showGameTimer();
+}
+
+// A running timer goes on with its pending minute; QTimer::start would restart it.
+void ucComLn::startGameTimer()
+{
+    m_gameTimer.launched();
+    showGameTimer();
+}
+
+void ucComLn::tmrGameTimer_Timer()
+{
+    const GameTimer::Tick tick = m_gameTimer.tick(m_gameTimerDialogOpen);
+    showGameTimer();
+    if (tick == GameTimer::Tick::Expired) showGameTimerDialog();
+}
+
+void ucComLn::tmrBeep_Timer()
+{
+    if (m_gameTimer.beepTick()) QApplication::beep();
+}
+
+void ucComLn::showGameTimer()
+{
+    lblGameTimer->setText(m_gameTimer.caption());
+    picGameTimer->setVisible(m_gameTimer.shown());
+    m_timerMenu.value("Timer Cancel")->setEnabled(m_gameTimer.cancelEnabled());
+    m_timerMenu.value("Timer Pause")->setEnabled(m_gameTimer.pauseEnabled());
+    m_timerMenu.value("Timer Start")->setEnabled(m_gameTimer.startEnabled());
+    // Started only when stopped, so a running minute is not begun again.
+    if (m_gameTimer.running() != tmrGameTimer->isActive()) {
+        if (m_gameTimer.running())
+            tmrGameTimer->start();
+        else
+            tmrGameTimer->stop();
+    }
+    if (m_gameTimer.beeping() != tmrBeep->isActive()) {
+        if (m_gameTimer.beeping())
+            tmrBeep->start();
+        else
+            tmrBeep->stop();
+    }
+}
 void ucComLn::LoadTCLevels(int iEpisode)
 {
     m_game->cboLevel->Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameTimer.h"
 #include "LaunchPanels.h"
 #include "TCNames.h"
 #include "rtbText.h"
@@ -9,6 +10,9 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <memory>
+
+class ConsoleWatch;
 class ICPanel;
 class ModemSerialPanel;
 class MultiPlayerPanel;
@@ -60,6 +64,7 @@ public:
     // The control's module-wide state, for its own tests and tools.
     const ucModule& module() const { return m_module; }
     ucModule& module() { return m_module; }
+    const GameTimer& gameTimer() const { return m_gameTimer; }
 
 signals:
     void DukeWindowChanged(bool WindowVisible);
@@ -91,7 +96,25 @@ private:
     // Members whose work comes with the TC, CON/RTS, console-watch, contact,
     // modem, timer and IC features.
     void SetupGameTimer();
-    void ReturnToOriginal(const QString& strKind);
+    void CancelGameTimer();
+    void PauseGameTimer();
+    void StartGameTimer();
+    void tmrGameTimer_Timer();
+    void tmrBeep_Timer();
+    // Shows the timer's state on the display, the menu and the two timers.
+    void showGameTimer();
+    void showGameTimerDialog();
+    void startGameTimer();
+    // True when the restore was carried out; it shows its own warnings.
+    bool ReturnToOriginal(const QString& strKind);
+    bool ShowOpenCon(QLabel* target);
+    void cmdRTS_Click();
+    void cmdDeRTS_Click();
+    void cmdDeCon_Click();
+    void StartDosWinWatch();
+    void tmrDosWin_Timer();
+    // Carries the watch's state over to tmrDosWin.
+    void syncDosWinTimer();
     void LoadTCLevels(int iEpisode);
     void cboTotConv_Click();
 
@@ -108,8 +131,14 @@ private:
     void SetDefaultDukeName();
 
     ucModule m_module;
+    std::unique_ptr<ConsoleWatch> m_watch;
+    // The game the last launch started, 0 before one.
+    qint64 m_gamePid = 0;
     // The names read for the TC last picked (read once for "1.4/1.5" TCs).
     comln::tc::TCNameCache m_tcNames;
+    GameTimer m_gameTimer;
+    bool m_gameTimerDialogOpen = false;
+    QHash<QString, QAction*> m_timerMenu;
 
     // Toolbar and tab strip.
     QToolBar* tbToolBar = nullptr;

@@ -83,9 +83,11 @@ void ucComLn::chkModem_Click()
         m_multi->chkMulti->setChecked(false);
         m_ic->chkIC->setChecked(false);
         m_game->EnableGameOptions();
+        m_modem->enableAndFill();
     } else {
         m_game->ClearGameOptions();
         m_game->DisableGameOptions();
+        m_modem->clearAndDisable();
         m_misc->chkNoMons->setChecked(false);
         m_misc->chkNoMons->setEnabled(true);
     }

@@ -10,7 +10,7 @@ namespace {
 class SilentDialogs : public Dialogs
 {
 public:
-    MsgAnswer msgBox(const QString&, MsgButtons buttons, MsgIcon, const QString&) override
+    MsgAnswer msgBox(const QString&, MsgButtons buttons, MsgIcon, const QString&, int) override
     {
         switch (buttons) {
         case vbOKOnly:
@@ -60,7 +60,7 @@ bool Dialogs::isInstalled()
 MsgAnswer MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
 {
     return Dialogs::instance()->msgBox(text, MsgButtons(buttonsAndIcon & 0x0f),
-                                       MsgIcon(buttonsAndIcon & 0x70), title);
+                                       MsgIcon(buttonsAndIcon & 0x70), title, (buttonsAndIcon & 0x300) >> 8);
 }
 
 QList<QPair<QString, QStringList>> parseFilter(const QString& filter)

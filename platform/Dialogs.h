@@ -22,6 +22,8 @@ constexpr int operator|(MsgButtons b, MsgIcon i)
 {
     return int(b) | int(i);
 }
+// Which button is the default: the first unless one of these is added.
+enum MsgDefault { vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512 };
 enum MsgAnswer { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 struct FileDialogRequest {
@@ -46,7 +48,9 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    virtual MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) = 0;
+    // defaultButton counts from 0 in the order the buttons stand.
+    virtual MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                             int defaultButton) = 0;
     // ok is false when the user cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                              bool* ok) = 0;
@@ -63,6 +67,7 @@ public:
 };
 
 // Shorthands for the usual calls.
+// buttonsAndIcon: buttons | icon | default button, as the constants above add up.
 MsgAnswer MsgBox(const QString& text, int buttonsAndIcon = vbOKOnly, const QString& title = QString());
 
 // Splits "Desc|pat;pat|Desc|pat" into (description, patterns) pairs.

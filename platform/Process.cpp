@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include "Files.h"
+#include "StartedPrograms.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,9 +24,16 @@ QString dosboxProgram()
 
 namespace {
 
+// DOSBox runs each -c text as a batch line and expands %...% in it; "%%"
+// reaches DOS as one "%".
+QString batchLiteral(QString text)
+{
+    return text.replace('%', "%%");
+}
+
 QString dosQuoted(const QString& folder)
 {
-    return '"' + QDir::cleanPath(folder) + '"';
+    return '"' + batchLiteral(QDir::cleanPath(folder)) + '"';
 }
 
 } // namespace
@@ -45,7 +53,7 @@ QStringList dosboxArguments(const QString& programPath, const QString& argumentT
     }
     const QString tail = argumentText.trimmed();
     if (!tail.isEmpty()) command += ' ' + tail;
-    args << "-c" << command << "-c"
+    args << "-c" << batchLiteral(command) << "-c"
          << "exit";
     if (style == WindowStyle::Maximized) args << "-fullscreen";
     return args;
@@ -88,7 +96,7 @@ StartResult startProgram(const QString& programPath, const QString& argumentText
             }
         }
         executable = dosboxProgram();
-        args = dosboxArguments(programPath, argumentText, workingFolder, style);
+        args = dosboxArguments(program, argumentText, workingFolder, style);
     } else {
         executable = program;
         args = argumentText.split(' ', Qt::SkipEmptyParts);
@@ -98,6 +106,8 @@ StartResult startProgram(const QString& programPath, const QString& argumentText
         result.error = executable + " could not be started.";
         return result;
     }
+    // The window backend names DOSBox's window after the program it runs.
+    if (isDosProgram(program)) recordDosProgram(pid, program);
     result.started = true;
     result.pid = pid;
     return result;

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "Dialogs.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,8 @@ struct Store {
     sqlite3* db = nullptr;
     QString warning;
     int failCountdown = 0;
+    bool inMemory = false; // the file could not be opened or written: changes last this run
+    int lastError = SQLITE_OK;
 };
 
 Store& store()
@@ -22,21 +26,36 @@ Store& store()
     return s;
 }
 
+// Remembers why the last statement failed, for write() below.
+bool failed(sqlite3* db)
+{
+    store().lastError = sqlite3_extended_errcode(db);
+    return false;
+}
+
 bool exec(sqlite3* db, const char* sql)
 {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || failed(db);
 }
 
 bool initSchema(sqlite3* db)
 {
     sqlite3_busy_timeout(db, 5000);
     exec(db, "PRAGMA journal_mode=WAL"); // best effort: lets two processes share the store
-    return exec(db, "CREATE TABLE IF NOT EXISTS entries ("
-                    " seq INTEGER PRIMARY KEY AUTOINCREMENT,"
-                    " section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
-                    " section_fold TEXT NOT NULL, key_fold TEXT NOT NULL,"
-                    " UNIQUE(section_fold, key_fold))") &&
-           exec(db, "SELECT count(*) FROM entries");
+    // An existing store is only read here, so a read-only one still opens. A
+    // new one is made under the write lock, waiting for another process
+    // making it at the same time.
+    if (exec(db, "SELECT count(*) FROM entries")) return true;
+    if (!exec(db, "BEGIN IMMEDIATE")) return false;
+    if (exec(db, "CREATE TABLE IF NOT EXISTS entries ("
+                 " seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+                 " section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+                 " section_fold TEXT NOT NULL, key_fold TEXT NOT NULL,"
+                 " UNIQUE(section_fold, key_fold))") &&
+        exec(db, "COMMIT"))
+        return true;
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 bool openAt(const QString& path, sqlite3** out)
@@ -76,6 +95,7 @@ sqlite3* db()
             QString("The settings store %1 could not be opened. Settings will not be saved.").arg(path);
     // Settings still work for this run, kept in memory.
     openAt(":memory:", &s.db);
+    s.inMemory = true;
     return s.db;
 }
 
@@ -98,7 +118,12 @@ public:
         sqlite3_bind_text(m_stmt, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
         return *this;
     }
-    int step() { return m_stmt ? sqlite3_step(m_stmt) : SQLITE_ERROR; }
+    int step()
+    {
+        const int rc = m_stmt ? sqlite3_step(m_stmt) : SQLITE_ERROR;
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) failed(db());
+        return rc;
+    }
     bool run() { return step() == SQLITE_DONE; }
     QString column(int i) const
     {
@@ -117,13 +142,14 @@ bool injectedFailure()
     return false;
 }
 
+// One statement, so another process saving the same new key at the same
+// time cannot slip in between a look-up and an insert. An update keeps the
+// row, and with it the first write's place and case.
 bool saveOne(const QString& section, const QString& key, const QString& value)
 {
     if (injectedFailure()) return false;
-    Stmt upd("UPDATE entries SET value=?1 WHERE section_fold=?2 AND key_fold=?3");
-    if (!upd.bind(1, value).bind(2, fold(section)).bind(3, fold(key)).run()) return false;
-    if (sqlite3_changes(db()) > 0) return true;
-    Stmt ins("INSERT INTO entries(section, key, value, section_fold, key_fold) VALUES(?1, ?2, ?3, ?4, ?5)");
+    Stmt ins("INSERT INTO entries(section, key, value, section_fold, key_fold) VALUES(?1, ?2, ?3, ?4, ?5)"
+             " ON CONFLICT(section_fold, key_fold) DO UPDATE SET value=excluded.value");
     return ins.bind(1, section).bind(2, key).bind(3, value).bind(4, fold(section)).bind(5, fold(key)).run();
 }
 
@@ -132,6 +158,60 @@ bool deleteSectionRows(const QString& section)
     if (injectedFailure()) return false;
     Stmt del("DELETE FROM entries WHERE section_fold=?1");
     return del.bind(1, fold(section)).run();
+}
+
+bool storeUnwritable(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Runs a write in a transaction that takes the write lock at once, so it
+// waits for another process's write instead of failing. When the store file
+// refuses it (read-only, full disk), says so once and carries on with a copy
+// of the store in memory.
+template <class Write> bool write(Write run)
+{
+    auto attempt = [&] {
+        if (!exec(db(), "BEGIN IMMEDIATE")) return false;
+        if (run() && exec(db(), "COMMIT")) return true;
+        sqlite3_exec(db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+    Store& s = store();
+    s.lastError = SQLITE_OK;
+    if (attempt()) return true;
+    if (s.inMemory || !storeUnwritable(s.lastError)) return false;
+
+    sqlite3* memory = nullptr;
+    if (sqlite3_open(":memory:", &memory) != SQLITE_OK) {
+        sqlite3_close(memory);
+        return false;
+    }
+    if (sqlite3_backup* copy = sqlite3_backup_init(memory, "main", s.db, "main")) {
+        sqlite3_backup_step(copy, -1);
+        sqlite3_backup_finish(copy);
+    }
+    if (sqlite3_errcode(memory) != SQLITE_OK || !initSchema(memory)) {
+        sqlite3_close(memory);
+        return false;
+    }
+    sqlite3_close(s.db);
+    s.db = memory;
+    s.inMemory = true;
+    MsgBox(QString("The settings store %1 could not be written. Changes made now are kept for this run "
+                   "only.")
+               .arg(storePath()),
+           vbOKOnly | vbExclamation, "Morvane");
+    return attempt();
 }
 
 } // namespace
@@ -152,7 +232,7 @@ QString storePath()
 
 void SaveSetting(const QString& section, const QString& key, const QString& value)
 {
-    saveOne(section, key, value);
+    write([&] { return saveOne(section, key, value); });
 }
 
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue)
@@ -174,28 +254,29 @@ Entries GetAllSettings(const QString& section)
 
 void DeleteSetting(const QString& section, const QString& key)
 {
-    if (injectedFailure()) return;
-    Stmt del("DELETE FROM entries WHERE section_fold=?1 AND key_fold=?2");
-    del.bind(1, fold(section)).bind(2, fold(key)).run();
+    write([&] {
+        if (injectedFailure()) return false;
+        Stmt del("DELETE FROM entries WHERE section_fold=?1 AND key_fold=?2");
+        return del.bind(1, fold(section)).bind(2, fold(key)).run();
+    });
 }
 
 void DeleteSection(const QString& section)
 {
-    deleteSectionRows(section);
+    write([&] { return deleteSectionRows(section); });
 }
 
 bool ReplaceSections(const QList<QPair<QString, Entries>>& sections)
 {
-    if (!exec(db(), "BEGIN IMMEDIATE")) return false;
-    bool ok = true;
-    for (const auto& [section, entries] : sections) {
-        ok = ok && deleteSectionRows(section);
-        for (const auto& [key, value] : entries)
-            ok = ok && saveOne(section, key, value);
-    }
-    if (ok && exec(db(), "COMMIT")) return true;
-    exec(db(), "ROLLBACK");
-    return false;
+    return write([&] {
+        bool ok = true;
+        for (const auto& [section, entries] : sections) {
+            ok = ok && deleteSectionRows(section);
+            for (const auto& [key, value] : entries)
+                ok = ok && saveOne(section, key, value);
+        }
+        return ok;
+    });
 }
 
 QString takeStartupWarning()
@@ -212,6 +293,7 @@ void closeStore()
     sqlite3_close(s.db);
     s.db = nullptr;
     s.failCountdown = 0;
+    s.inMemory = false;
 }
 
 void failWriteAfter(int n)

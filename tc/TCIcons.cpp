@@ -1,5 +1,7 @@
 #include "TCIcons.h"
 
+#include "PaintedIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -100,13 +102,7 @@ void draw(QPainter& p, const QString& key)
 
 QIcon icon(const QString& key)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p, key);
-    p.end();
-    return QIcon(pixmap);
+    return paintedIcon([&key](QPainter& p) { draw(p, key); });
 }
 
 } // namespace TCIcons

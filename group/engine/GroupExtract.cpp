@@ -65,8 +65,13 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return fail();
     // Member names become paths: one that is not a bare file name refuses the
     // whole group before anything is written.
-    for (const GroupEntry& entry : directory.entries)
-        if (!platform::files::isBareName(entry.name())) return fail();
+    for (const GroupEntry& entry : directory.entries) {
+        if (!platform::files::isBareName(entry.name())) {
+            platform::MsgBox(platform::files::refusedNameMessage(entry.name()),
+                             platform::vbOKOnly | platform::vbExclamation, "Morvane");
+            return true;
+        }
+    }
 
     QList<int> chosen(directory.entries.size(), -1);
     if (!choose(directory, &chosen)) return fail();

@@ -240,6 +240,7 @@ TEST_F(Extract, AnExistingFileOfOtherCaseIsWrittenOverUnderItsOwnName)
 
 TEST_F(Extract, AReadOnlyFileIsWrittenOverOnlyAfterYes)
 {
+    if (!asUnprivilegedUser()) return;
     const QString group = env.write("T.GRP", groupOf({{"RO.TXT", "new"}, {"NEXT.TXT", "next"}}));
     const QString out = env.folder("out");
     const QString ro = env.write("out/RO.TXT", "old");
@@ -278,7 +279,11 @@ TEST_F(Extract, AHostileGroupChangesNothingOnDisk)
             const bool result = all ? ExtractAllEntries(group, out, question)
                                     : ExtractFiles(group, {"GOOD.TXT", "LAST.TXT"}, tags, out, question);
             EXPECT_TRUE(result) << name.constData();
-            EXPECT_EQ(failed.messages(), QStringList({kExtractFailed})) << name.constData();
+            // The message names the member.
+            EXPECT_EQ(failed.messages(), QStringList({"The name \"" + QString::fromLatin1(name) +
+                                                      "\" is not a plain file name and was refused."}))
+                << name.constData();
+            EXPECT_EQ(failed.calls()[0].icon, platform::vbExclamation);
             EXPECT_EQ(tags, QList<qint16>({1, 3}));
             EXPECT_EQ(question.finishedCalls, 1);
             EXPECT_TRUE(filesIn(out).isEmpty()) << name.constData();

@@ -114,6 +114,7 @@ TEST(GroupWriter, WhatItWritesTheReaderReadsBack)
 
 TEST(GroupWriter, AFailureLeavesTheOldGroupAndNoHalfWrittenFile)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString dir = env.folder("out");
     const QString target = dir + "/NEW.GRP";

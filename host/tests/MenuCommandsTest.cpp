@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -68,6 +70,23 @@ TEST_F(HostTest, MenuBarCaptions)
         EXPECT_NE(w.findChild<QObject*>(name), nullptr) << name;
 }
 
+TEST_F(HostTest, AnAccessKeySharedWithADisabledItemRunsTheEnabledOne)
+{
+    frmMain w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_FALSE(w.mnuFileOpenEditart->isEnabled());
+    QSignalSpy exits(w.mnuFileExit, &QAction::triggered);
+
+    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), w.mnuFile);
+    QTest::keyClick(w.mnuFile, Qt::Key_B); // a disabled item alone with its key runs nothing
+    EXPECT_EQ(exits.count(), 0);
+    QTest::keyClick(w.mnuFile, Qt::Key_E);
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(HostTest, GameToolStartsInTheGameFolderThroughDosbox)
 {
     const QString game = env.folder("Duke 3D");
@@ -83,6 +102,35 @@ TEST_F(HostTest, GameToolStartsInTheGameFolderThroughDosbox)
     EXPECT_EQ(QString::fromUtf8(waitForFile(log)),
               game + "\n-c\nmount c \"" + game + "\"\n-c\nc:\n-c\nBUILD.EXE\n-c\nexit\n");
     EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+// A tool that is there but does not start gives the reason, not "not found".
+TEST_F(HostTest, GameToolThatCannotStartSaysWhy)
+{
+    const QString game = env.folder("Duke 3D"), quoted = env.folder("say \"cheese\"");
+    env.write("Duke 3D/BUILD.EXE", "MZ");
+    env.write("say \"cheese\"/build.exe", "MZ");
+    const QString noDosbox = env.file("gone/dosbox");
+    const QString recorder = dosboxRecorder(env, env.file("dosbox.log"));
+    const struct {
+        QString folder, dosbox, expected;
+    } cases[] = {
+        {game, noDosbox, noDosbox + " could not be started."},
+        {quoted, recorder, "DOSBox cannot use the folder " + quoted + ": its name holds a double quote."},
+    };
+    SaveSetting("Prefs", "LastVersion", "Duke13d");
+    for (const auto& c : cases) {
+        SaveSetting("Paths", "Duke13dPath", c.folder);
+        qputenv("MORVANE_DOSBOX", QFile::encodeName(c.dosbox));
+        frmMain w;
+        dialogs.clear();
+        dialogs.answerMsg(platform::vbOK);
+        w.mnuFileOpenBuild->trigger();
+        EXPECT_EQ(dialogs.messages(), QStringList{c.expected});
+        EXPECT_EQ(dialogs.calls().value(0).icon, platform::vbExclamation);
+    }
+    qunsetenv("MORVANE_DOSBOX");
+    EXPECT_FALSE(QFile::exists(env.file("dosbox.log")));
 }
 
 TEST_F(HostTest, MissingGameToolIsReportedWithItsFullPath)
@@ -196,6 +244,20 @@ TEST_F(HostTest, AboutBox)
     EXPECT_EQ(about.lblWin32->text(), "Windows 32-bit application");
     EXPECT_EQ(about.cmdOk->text(), "&OK");
     EXPECT_EQ(about.size(), QSize(296, 273));
+
+    // Every text fits its label, and the labels stay inside the box and apart.
+    const QList<QLabel*> labels = about.findChildren<QLabel*>();
+    for (QLabel* l : labels) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        if (l->wordWrap())
+            EXPECT_LE(l->heightForWidth(l->width()), l->height());
+        else
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+        EXPECT_TRUE(about.rect().contains(l->geometry()));
+        for (QLabel* other : labels)
+            EXPECT_TRUE(l == other || !l->geometry().intersects(other->geometry()))
+                << other->objectName().toStdString();
+    }
 
     // The menu shows it modally; OK closes it.
     frmMain w;

@@ -67,9 +67,18 @@ bool saveGameFile(const QString& gameFolder, const QString& fileName, const QStr
     return false;
 }
 
-QString quoted(const QString& value)
+// A quote inside would end the value early.
+QString quoted(QString value)
 {
-    return '"' + value + '"';
+    return '"' + value.remove('"') + '"';
+}
+
+QString digitsOf(const QString& text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
 }
 
 } // namespace
@@ -135,7 +144,7 @@ std::optional<KeyValues> commitKeys(int mode, const LaunchPanels& p,
         if (!ok) return std::nullopt;
         keys = {{"COMMTYPE", "3"}, {"NUMPLAYERS", QString::number(players)}, {"SOCKETNUMBER", socket}};
     } else if (mode == ModemMode) {
-        QString phone = p.phoneText;
+        QString phone = digitsOf(p.phoneText);
         QHash<QString, QString> v;
         static const QStringList wanted{"INIT",    "MPORTSPEED", "MCOMPORT", "MIRQ", "MUART", "HANGUP",
                                         "USETONE", "SPORTSPEED", "SCOMPORT", "SIRQ", "SUART"};
@@ -143,7 +152,7 @@ std::optional<KeyValues> commitKeys(int mode, const LaunchPanels& p,
             if (wanted.contains(key)) v[key] = value;
             if (key == "PHONENUMBER") phone = value;
         }
-        if (p.optModem)
+        if (p.optModem) {
             keys = {{"COMMTYPE", "2"},
                     {"INITSTRING", quoted(v["INIT"])},
                     {"PORTSPEED", v["MPORTSPEED"]},
@@ -153,12 +162,16 @@ std::optional<KeyValues> commitKeys(int mode, const LaunchPanels& p,
                     {"PHONENUMBER", quoted(phone)},
                     {"IRQNUMBER", v["MIRQ"]},
                     {"UARTADDRESS", v["MUART"]}};
-        else
+            // The driver dials, answers or takes the line as connected by this.
+            if (p.connectionTypeIndex >= 0)
+                keys.append({"CONNECTTYPE", QString::number(p.connectionTypeIndex)});
+        } else {
             keys = {{"COMMTYPE", "1"},
                     {"PORTSPEED", v["SPORTSPEED"]},
                     {"COMPORT", v["SCOMPORT"]},
                     {"IRQNUMBER", v["SIRQ"]},
                     {"UARTADDRESS", v["SUART"]}};
+        }
     } else {
         keys = {{"COMMTYPE", "0"}};
     }

@@ -46,7 +46,8 @@ struct LaunchPanels {
     // Modem / Serial panel.
     bool optModem = false; // else serial
     QString connectionTypeText;
-    QString phoneText;
+    int connectionTypeIndex = -1; // 0 dial, 1 answer, 2 already connected
+    QString phoneText;            // as the box shows it; its digits are the number
 
     // IC panel: the "Host" option is selected.
     bool icHost = false;

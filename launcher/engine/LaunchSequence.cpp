@@ -98,6 +98,7 @@ void LaunchSequence::RunDuke()
         return;
     }
 
+    m_hooks.gameStarted(started.pid);
     m_hooks.Dukelaunched();
     if (m_settings.gameTimeLimit != 0) m_hooks.startGameTimer();
     if (m_settings.dukeWin != "2") m_hooks.StartDosWinWatch();

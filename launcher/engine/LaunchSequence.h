@@ -17,6 +17,8 @@ public:
     virtual QString SetupTCLaunch(int /*mode*/) { return QString(); }
     virtual void CleanUpTCLaunch() {}
     virtual void SetConRtsOptions() {}
+    // The game (its DOSBox) was started under pid.
+    virtual void gameStarted(qint64 /*pid*/) {}
     virtual void StartDosWinWatch() {}
     virtual void startGameTimer() {}
     // True after a message: the IC launch stops.

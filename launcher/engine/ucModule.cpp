@@ -100,13 +100,3 @@ void ucModule::ShellOpen(const QString& target)
 {
     platform::shell::ShellOpen(target);
 }
-
-QString ucModule::PathSeparator(const QString& folder)
-{
-    return platform::files::PathSeparator(folder);
-}
-
-bool ucModule::FileExists(const QString& path)
-{
-    return platform::files::FileExists(path);
-}

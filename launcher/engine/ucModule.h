@@ -58,7 +58,6 @@ public:
     static bool isValidNumberPlayers(const QString& value);
     static bool isValidSocketNumber(const QString& value);
 
+    // Opens a document, folder or web or mail address through the desktop.
     static void ShellOpen(const QString& target);
-    static QString PathSeparator(const QString& folder);
-    static bool FileExists(const QString& path);
 };

@@ -104,7 +104,8 @@ TEST(ConfigWriters, CommitRewritesByMode)
     LaunchPanels mdm;
     mdm.chkModem = true;
     mdm.optModem = true;
-    mdm.phoneText = "5551234";
+    mdm.phoneText = "5551234             "; // the box's text: blanks in unfilled places
+    mdm.connectionTypeIndex = 1;            // "Answer Mode"
     const QList<QPair<QString, QString>> stored{
         {"INIT", "ATZ1"},  {"MPORTSPEED", "57600"}, {"MCOMPORT", "3"}, {"MIRQ", "5"},
         {"MUART", "3e8"},  {"HANGUP", "ATH"},       {"USETONE", "0"},  {"SPORTSPEED", "19200"},
@@ -114,6 +115,7 @@ TEST(ConfigWriters, CommitRewritesByMode)
                             {31, "INITSTRING = \"ATZ1\""},
                             {32, "HANGUPSTRING = \"ATH\""},
                             {33, "PHONENUMBER = \"5551234\""},
+                            {35, "CONNECTTYPE = 1"},
                             {36, "USETONE = 0"},
                             {37, "COMPORT = 3"},
                             {38, "IRQNUMBER = 5"},
@@ -126,6 +128,7 @@ TEST(ConfigWriters, CommitRewritesByMode)
                             {31, "INITSTRING = \"\""},
                             {32, "HANGUPSTRING = \"\""},
                             {33, "PHONENUMBER = \"5551234\""},
+                            {35, "CONNECTTYPE = 1"},
                             {36, "USETONE = "},
                             {37, "COMPORT = "},
                             {38, "IRQNUMBER = "},
@@ -171,7 +174,8 @@ TEST(ConfigWriters, CommitRewritesByMode)
               "\r\nUSETONE = 0"
               "\r\nPHONENUMBER = \"5551234\""
               "\r\nIRQNUMBER = 5"
-              "\r\nUARTADDRESS = 3e8");
+              "\r\nUARTADDRESS = 3e8"
+              "\r\nCONNECTTYPE = 1");
 
     // No number of players, or a socket that is no number: nothing to write.
     EXPECT_FALSE(commitKeys(MultiMode, network("", "~"), {}).has_value());
@@ -185,11 +189,16 @@ TEST(ConfigWriters, ValuesCannotAddLinesOrKeys)
     mdm.chkModem = true;
     mdm.optModem = true;
     mdm.phoneText = QString("555\r\nCOMMTYPE = 9") + QChar(0);
-    const QString out =
-        rewriteCommitDat(GetCommitTemplate(), *commitKeys(ModemMode, mdm, {{"INIT", "AT\nZ"}}));
+    const QString out = rewriteCommitDat(
+        GetCommitTemplate(), *commitKeys(ModemMode, mdm, {{"INIT", "AT\nZ"}, {"HANGUP", "AT\"H0"}}));
     EXPECT_EQ(out.count("\r\n"), 41);
-    EXPECT_TRUE(out.contains("PHONENUMBER = \"555COMMTYPE = 9\"\r\n"));
+    // The phone number is the box's digits; quotes and control characters go.
+    EXPECT_TRUE(out.contains("PHONENUMBER = \"5559\"\r\n"));
     EXPECT_TRUE(out.contains("INITSTRING = \"ATZ\"\r\n"));
+    EXPECT_TRUE(out.contains("HANGUPSTRING = \"ATH0\"\r\n"));
+    EXPECT_EQ(rewriteCommitDat(GetCommitTemplate(), *commitKeys(ModemMode, mdm, {{"PHONENUMBER", "5\"5"}}))
+                  .count("PHONENUMBER = \"55\"\r\n"),
+              1);
     EXPECT_FALSE(out.contains(QChar(0)));
 
     EXPECT_EQ(rewriteDuke3dConfig("SocketNumber = 0x1\r\nNumberPlayers = 2\r\n", "1", "3\rX = 1"),
@@ -226,6 +235,7 @@ TEST(ConfigWriters, Duke3dConfigRewrite)
 
 TEST(ConfigWriters, Duke3dConfigFile)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString game = env.folder("game");
 
@@ -261,6 +271,7 @@ TEST(ConfigWriters, Duke3dConfigFile)
 
 TEST(ConfigWriters, CommitDatFile)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString game = env.folder("game");
 

@@ -17,6 +17,7 @@ public:
     QStringList calls;
     QString tcSwitches;
     bool icRefused = false;
+    qint64 startedPid = 0;
 
     QString SetupTCLaunch(int mode) override
     {
@@ -25,6 +26,7 @@ public:
     }
     void CleanUpTCLaunch() override { calls << "CleanUpTCLaunch"; }
     void SetConRtsOptions() override { calls << "SetConRtsOptions"; }
+    void gameStarted(qint64 pid) override { startedPid = pid; }
     void StartDosWinWatch() override { calls << "StartDosWinWatch"; }
     void startGameTimer() override { calls << "startGameTimer"; }
     bool ValidateICOptions() override
@@ -71,7 +73,8 @@ TEST(LaunchSequence, SinglePlayerStartsTheGameWithTheTcSwitches)
 
     EXPECT_EQ(hooks.calls, (QStringList{"hourglass", "SetupTCLaunch 1", "SetConRtsOptions", "Dukelaunched",
                                         "StartDosWinWatch", "pointer"}));
-    EXPECT_EQ(g.dosboxArguments(), g.started("duke3d.exe /v2 /l3 /s2 /gMYTC.GRP /xMYTC.CON"));
+    EXPECT_GT(hooks.startedPid, 0) << "the control gets the started game's pid";
+    EXPECT_EQ(g.dosboxArguments(), g.started("DUKE3D.EXE /v2 /l3 /s2 /gMYTC.GRP /xMYTC.CON"));
     EXPECT_EQ(QDir(g.game).entryList(QDir::Files, QDir::Name),
               (QStringList{"DUKE3D.CFG", "DUKE3D.EXE", "commit.exe"}));
 }
@@ -100,7 +103,7 @@ TEST(LaunchSequence, FakePlayersStartTheGameAndWriteOnlyTheConfig)
     RecordingHooks hooks;
     LaunchSequence(p, {g.game, "0", 0}, hooks).RunDuke();
 
-    EXPECT_EQ(g.dosboxArguments(), g.started("duke3d.exe -name ANN LEE /i1 /c1 /m /q4"));
+    EXPECT_EQ(g.dosboxArguments(), g.started("DUKE3D.EXE -name ANN LEE /i1 /c1 /m /q4"));
     EXPECT_EQ(g.env.read("game/DUKE3D.CFG"), "SocketNumber = ~\r\nNumberPlayers = 4\r\n");
     EXPECT_FALSE(QFile::exists(g.game + "/Commit.dat"));
 }

@@ -49,7 +49,7 @@ TEST(LaunchThroughTheControl, SinglePlayerStartsTheGameWithTheComposedSwitches)
     clickBox(control, "chkRespawn(1)");
     pressLaunch(control);
 
-    EXPECT_EQ(rig.dosboxArguments(), rig.started("duke3d.exe /v2 /l3 /s2 /t1"));
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("DUKE3D.EXE /v2 /l3 /s2 /t1"));
     EXPECT_EQ(launched.count(), 1);
 }
 
@@ -64,7 +64,7 @@ TEST(LaunchThroughTheControl, UserMapIsCopiedAndNamed)
     child<QToolButton>(control, "cmdMap")->click();
     pressLaunch(control);
 
-    EXPECT_EQ(rig.dosboxArguments(), rig.started("duke3d.exe -map MV98.map"));
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("DUKE3D.EXE -map MV98.map"));
     EXPECT_EQ(rig.env.read("duke3d/MV98.map"), "user map");
     EXPECT_EQ(launched.count(), 1);
 }
@@ -80,7 +80,7 @@ TEST(LaunchThroughTheControl, NetworkGameRewritesTheFilesAndStartsTheDriver)
     pick(control, "cboGameType", 0); // "DukeMatch, no spawn"
     pressLaunch(control);
 
-    EXPECT_EQ(rig.dosboxArguments(), rig.started("commit.exe -name DUKE /i0 /c1 /m -net"));
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("COMMIT.EXE -name DUKE /i0 /c1 /m -net"));
     EXPECT_EQ(launched.count(), 1);
     // The game type checked "No Monsters", whose handler took the Monsters respawn away.
     EXPECT_TRUE(checked(control, "chkNoMons"));
@@ -138,7 +138,7 @@ TEST(LaunchThroughTheControl, ATCIsPickedLaunchedAndCleanedUp)
     pick(control, "cboSkill", 0);
     pressLaunch(control);
 
-    EXPECT_EQ(rig.dosboxArguments(), rig.started("duke3d.exe /v1 /l1 /s0 /gMYTC.GRP"));
+    EXPECT_EQ(rig.dosboxArguments(), rig.started("DUKE3D.EXE /v1 /l1 /s0 /gMYTC.GRP"));
     // The user's map would shadow the TC's own: it is set aside for the game.
     EXPECT_FALSE(QFile::exists(rig.game + "/E1L1.MAP"));
     EXPECT_EQ(rig.env.read("duke3d/E1L1.MAPorg"), "the user's map");

@@ -39,6 +39,7 @@ TEST(SavedGames, TitleEndsAtLowerCaseDigitOrControlAndLosesTrailingBlanks)
 
 TEST(SavedGames, ListsOnlyGame0To9InSlotOrder)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString folder = env.folder("duke15");
     env.write("duke15/GAME3.SAV", save("TOP FLOOR\r\n"));
@@ -52,13 +53,11 @@ TEST(SavedGames, ListsOnlyGame0To9InSlotOrder)
     env.folder("duke15/Game8.sav");
 
     QFile::setPermissions(locked, QFileDevice::Permissions());
-    // Root reads any file; then the locked one shows its title.
-    const bool denied = !QFile(locked).open(QIODevice::ReadOnly);
 
     rtbText buffer;
     buffer.setText("left over");
     const QStringList entries = savedgames::list(folder, buffer);
-    EXPECT_EQ(entries, QStringList({"1 MY BASE", "3 TOP FLOOR", denied ? "5 " : "5 SECRET", "7 ", "9 ABC"}));
+    EXPECT_EQ(entries, QStringList({"1 MY BASE", "3 TOP FLOOR", "5 ", "7 ", "9 ABC"}));
     EXPECT_TRUE(buffer.text().isEmpty());
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

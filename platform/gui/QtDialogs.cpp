@@ -55,7 +55,8 @@ QString qtFilter(const QString& filter)
     return out.join(";;");
 }
 
-MsgAnswer QtDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgAnswer QtDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                            int defaultButton)
 {
     QMessageBox box(owner());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
@@ -106,7 +107,7 @@ MsgAnswer QtDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIcon ico
     for (const B& b : list)
         all |= b.button;
     box.setStandardButtons(all);
-    box.setDefaultButton(list.first().button);
+    box.setDefaultButton(list.value(defaultButton, list.first()).button);
     const int pressed = box.exec();
     for (const B& b : list)
         if (b.button == pressed) return b.answer;

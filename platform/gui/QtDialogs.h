@@ -10,7 +10,8 @@ namespace platform {
 class QtDialogs : public Dialogs
 {
 public:
-    MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
+    MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                     int defaultButton) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                      bool* ok) override;
     FileDialogResult openFile(const FileDialogRequest& request) override;

@@ -13,7 +13,7 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecords)
 {
     ScriptedDialogs d;
     d.answerMsg(vbYes).answerInput("Duke").answerFiles({"/a/b.grp"}).answerFolder("");
-    EXPECT_EQ(MsgBox("Delete?", vbYesNo | vbQuestion, "Morvane"), vbYes);
+    EXPECT_EQ(MsgBox("Delete?", vbYesNo | vbQuestion | vbDefaultButton2, "Morvane"), vbYes);
     bool ok = false;
     EXPECT_EQ(Dialogs::instance()->inputBox("Name", "Morvane", "", &ok), "Duke");
     EXPECT_TRUE(ok);
@@ -27,6 +27,7 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecords)
     EXPECT_EQ(d.calls()[0].buttons, vbYesNo);
     EXPECT_EQ(d.calls()[0].icon, vbQuestion);
     EXPECT_EQ(d.calls()[0].title, "Morvane");
+    EXPECT_EQ(d.calls()[0].defaultButton, 1);
     EXPECT_EQ(d.pending(), 0);
 }
 

@@ -114,6 +114,7 @@ TEST(Files, LinkRuleOfReplaceAndCopy)
 
 TEST(Files, FailedCopyLeavesTheOldFileWhole)
 {
+    if (!asUnprivilegedUser()) return;
     TestEnv env;
     const QString game = env.folder("game");
     const QByteArray old("the old file, byte for byte\r\n\x01\xff");
@@ -131,15 +132,11 @@ TEST(Files, FailedCopyLeavesTheOldFileWhole)
     EXPECT_FALSE(copyFile(env.file("src/none.con"), game + "/GAME.CON"));
     EXPECT_EQ(env.read("game/GAME.CON"), old);
 
-    // The target folder is read-only (root ignores permissions; skip then).
+    // The target folder is read-only.
     QFile::setPermissions(game, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile(game + "/probe").open(QIODevice::WriteOnly)) {
-        QFile::remove(game + "/probe");
-    } else {
-        EXPECT_FALSE(copyFile(env.write("src/small.con", "new"), game + "/GAME.CON"));
-        EXPECT_EQ(env.read("game/GAME.CON"), old);
-        EXPECT_EQ(entries(game), QStringList{"GAME.CON"});
-    }
+    EXPECT_FALSE(copyFile(env.write("src/small.con", "new"), game + "/GAME.CON"));
+    EXPECT_EQ(env.read("game/GAME.CON"), old);
+    EXPECT_EQ(entries(game), QStringList{"GAME.CON"});
     QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     // And a good copy lands under the existing name.

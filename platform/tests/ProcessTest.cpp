@@ -22,6 +22,37 @@ TEST(Process, DosProgramsStartThroughDosbox)
               "-c\nmount c \"" + game + "\"\n-c\nc:\n-c\nDUKE3D.EXE /v1 /l2\n-c\nexit\n-fullscreen\n");
 }
 
+// DOSBox expands %...% in each -c text: every "%" is doubled, and DOS counts
+// the text as typed. The program goes by its name on disk.
+TEST(Process, DosboxGetsPercentSignsDoubledAndTheNameOnDisk)
+{
+    TestEnv env;
+    const QString game = env.folder("50%OFF%PATH");
+    const QString tools = env.folder("tools%");
+    env.write("50%OFF%PATH/DUKE3D.EXE", "MZ");
+    env.write("tools%/Build.Exe", "MZ");
+    const QString log = env.file("args.log");
+    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
+    const QString percents(125, '%');
+    const struct {
+        QString program, text, expected;
+    } cases[] = {
+        {game + "/duke3d.exe", " -name 50%OFF%PATH",
+         "-c\nmount c \"" + env.path() +
+             "/50%%OFF%%PATH\"\n-c\nc:\n-c\nDUKE3D.EXE -name 50%%OFF%%PATH\n-c\nexit\n"},
+        {tools + "/BUILD.EXE", " " + percents,
+         "-c\nmount c \"" + env.path() + "/50%%OFF%%PATH\"\n-c\nc:\n-c\nmount d \"" + env.path() +
+             "/tools%%\"\n-c\nd:\\Build.Exe " + percents + percents + "\n-c\nexit\n"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(log);
+        const StartResult r = startProgram(c.program, c.text, game);
+        ASSERT_TRUE(r.started) << r.error.toStdString();
+        EXPECT_EQ(waitForFile(log).toStdString(), c.expected.toStdString());
+    }
+    qunsetenv("MORVANE_DOSBOX");
+}
+
 TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
 {
     TestEnv env;

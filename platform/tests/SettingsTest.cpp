@@ -1,4 +1,5 @@
 #include "Settings.h"
+#include "ScriptedDialogs.h"
 #include "TestEnv.h"
 
 #include <QCoreApplication>
@@ -54,38 +55,52 @@ TEST(Settings, ReplaceSectionsIsAllOrNothing)
     EXPECT_EQ(GetAllSettings("MenuPath"), Entries({{"TwoPath", "/b"}}));
 }
 
-// The child half of the two-process test: writes, or reads and prints.
-TEST(Settings, ChildProcess)
+// Two writer processes (SettingsWriter.cpp) save thousands of keys of one
+// section in step, each new "Shared<i>" by both at the same moment, in a
+// letter case of its own. A key keeps the case of its first save, so its
+// value must be the other writer's: a save lost against the other's first
+// save leaves the first writer's value.
+TEST(Settings, TwoProcessesSavingAtOnceLoseNothing)
 {
-    const QByteArray role = qgetenv("MORVANE_SETTINGS_CHILD");
-    if (role.isEmpty()) GTEST_SKIP() << "runs only as the child of TwoProcessesShareOneStore";
-    if (role == "write") {
-        SaveSetting("ContactList", "ZedNAME", "Zed");
-        SaveSetting("ContactList", "AmyNAME", "Amy");
-        SaveSetting("ContactList", "BobNAME", "Bob");
-    } else {
-        for (const auto& [k, v] : GetAllSettings("contactlist"))
-            printf("%s=%s\n", qPrintable(k), qPrintable(v));
-        printf("lookup=%s\n", qPrintable(GetSetting("CONTACTLIST", "amyname")));
-    }
-}
+    const int count = 1000;
+    const QString writers[] = {"ZED", "amy"};
+    for (int round = 0; round < 6; ++round) {
+        TestEnv env;
+        QProcess processes[2];
+        for (int w = 0; w < 2; ++w)
+            processes[w].start(SETTINGS_WRITER,
+                               {"ContactList", writers[w], writers[1 - w], QString::number(count)});
+        for (QProcess& p : processes) {
+            ASSERT_TRUE(p.waitForReadyRead(30000)) << p.errorString().toStdString();
+            ASSERT_EQ(p.readLine(), "ready\n");
+        }
+        for (QProcess& p : processes) {
+            p.write("go\n");
+            p.waitForBytesWritten();
+        }
+        for (QProcess& p : processes) {
+            ASSERT_TRUE(p.waitForFinished(60000)) << p.errorString().toStdString();
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
 
-TEST(Settings, TwoProcessesShareOneStore)
-{
-    if (!qgetenv("MORVANE_SETTINGS_CHILD").isEmpty()) GTEST_SKIP();
-    TestEnv env;
-    auto run = [&](const char* role) {
-        QProcess p;
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert("MORVANE_SETTINGS_CHILD", role);
-        p.setProcessEnvironment(e);
-        p.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Settings.ChildProcess"});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    };
-    run("write");
-    const QString out = run("read");
-    EXPECT_TRUE(out.contains("ZedNAME=Zed\nAmyNAME=Amy\nBobNAME=Bob\nlookup=Amy\n")) << out.toStdString();
+        const Entries all = GetAllSettings("contactlist");
+        ASSERT_EQ(all.size(), 3 * count) << "round " << round;
+        QStringList lost;
+        int next[2] = {0, 0};
+        for (const auto& [key, value] : all) {
+            if (key.startsWith("shared", Qt::CaseInsensitive)) {
+                if (value != writers[key.startsWith("SHARED") ? 1 : 0]) lost << key + "=" + value;
+                continue;
+            }
+            // A writer's own keys come in the order it saved them.
+            const int w = key.startsWith(writers[0]) ? 0 : 1;
+            EXPECT_EQ(key, writers[w] + QString::number(next[w]++));
+            EXPECT_EQ(value, writers[w]);
+        }
+        EXPECT_TRUE(lost.isEmpty()) << "round " << round << ", " << lost.size()
+                                    << " lost: " << lost.mid(0, 5).join(", ").toStdString();
+        EXPECT_EQ(GetSetting("CONTACTLIST", "amy17"), "amy");
+    }
 }
 
 TEST(Settings, DamagedStoreIsKeptAsideAndDefaultsServe)
@@ -106,4 +121,39 @@ TEST(Settings, DamagedStoreIsKeptAsideAndDefaultsServe)
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(readAll(storeFolder() + "/" + aside[0]), junk);
     EXPECT_TRUE(warning.contains(aside[0]));
+}
+
+TEST(Settings, AStoreThatCannotBeWrittenIsReportedOnceAndServesTheRun)
+{
+    if (!asUnprivilegedUser()) return;
+    TestEnv env;
+    SaveSetting("Prefs", "DukeWin", "1");
+    closeStore();
+    const QByteArray before = readAll(storePath());
+    QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbOK);
+        EXPECT_EQ(GetSetting("prefs", "dukewin"), "1");
+        EXPECT_TRUE(takeStartupWarning().isEmpty());
+        SaveSetting("Prefs", "DukeWin", "2");
+        SaveSetting("Prefs", "HideDosWin", "Yes");
+        EXPECT_TRUE(ReplaceSections({{"MenuName", {{"OneName", "One"}}}}));
+        DeleteSetting("Prefs", "HideDosWin");
+        SaveSetting("Prefs", "LastVersion", "Duke15");
+        ASSERT_EQ(dialogs.calls().size(), 1);
+        EXPECT_EQ(dialogs.messages()[0], "The settings store " + storePath() +
+                                             " could not be written. Changes made now are kept for this "
+                                             "run only.");
+        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_EQ(GetAllSettings("Prefs"), Entries({{"DukeWin", "2"}, {"LastVersion", "Duke15"}}));
+        EXPECT_EQ(GetAllSettings("MenuName"), Entries({{"OneName", "One"}}));
+    }
+
+    // The file is as it was, and the next run reads it again.
+    closeStore();
+    EXPECT_EQ(readAll(storePath()), before);
+    EXPECT_EQ(GetAllSettings("Prefs"), Entries({{"DukeWin", "1"}}));
 }

@@ -19,6 +19,7 @@ public:
         QString title;
         platform::MsgButtons buttons = platform::vbOKOnly;
         platform::MsgIcon icon = platform::vbNoIcon;
+        int defaultButton = 0; // message boxes: from 0, in button order
         platform::FileDialogRequest request;
     };
 
@@ -42,7 +43,7 @@ public:
     void clear() { m_calls.clear(); }
 
     platform::MsgAnswer msgBox(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon,
-                               const QString& title) override;
+                               const QString& title, int defaultButton) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                      bool* ok) override;
     platform::FileDialogResult openFile(const platform::FileDialogRequest& request) override;
@@ -71,7 +72,7 @@ class FailingDialogs : public platform::Dialogs
 {
 public:
     platform::MsgAnswer msgBox(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon,
-                               const QString& title) override;
+                               const QString& title, int defaultButton) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                      bool* ok) override;
     platform::FileDialogResult openFile(const platform::FileDialogRequest& request) override;

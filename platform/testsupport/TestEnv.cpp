@@ -2,11 +2,19 @@
 
 #include "../Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
 
 TestEnv::TestEnv()
 {
@@ -70,4 +78,55 @@ QByteArray waitForFile(const QString& path)
         QThread::msleep(50);
     }
     return last;
+}
+
+bool asUnprivilegedUser()
+{
+    if (geteuid() != 0) return true;
+    const char* childMark = "MORVANE_UNPRIVILEGED_CHILD";
+    if (qEnvironmentVariableIsSet(childMark)) {
+        ADD_FAILURE() << "the child meant to run unprivileged still runs as root";
+        return false;
+    }
+    const passwd* nobody = getpwnam("nobody");
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (!nobody || setpriv.isEmpty()) {
+        ADD_FAILURE() << "running as root needs the user \"nobody\" and setpriv (util-linux)";
+        return false;
+    }
+
+    // The child's own temporary folders, home and runtime folder.
+    QTemporaryDir home;
+    const QString runtime = home.filePath("runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& folder : {home.path(), runtime})
+        if (chown(QFile::encodeName(folder).constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
+            ADD_FAILURE() << "cannot hand " << folder.toStdString() << " to nobody";
+            return false;
+        }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(childMark, "1");
+    env.insert("HOME", home.path());
+    env.insert("TMPDIR", home.path());
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.remove("MORVANE_CONFIG_DIR");
+    env.remove("MORVANE_DATA_DIR");
+
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(home.path());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(setpriv,
+                {QString("--reuid=%1").arg(nobody->pw_uid), QString("--regid=%1").arg(nobody->pw_gid),
+                 "--clear-groups", "--", QCoreApplication::applicationFilePath(), filter});
+    const bool finished = child.waitForFinished(100000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                output.contains("[  PASSED  ] 1 test."))
+        << "as nobody:\n"
+        << output.toStdString();
+    return false;
 }

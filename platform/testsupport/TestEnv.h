@@ -33,3 +33,11 @@ QByteArray readAll(const QString& path);
 // Waits (up to 10 s) until a file that a started program writes is there and
 // has stopped growing; returns its content.
 QByteArray waitForFile(const QString& path);
+
+// Root reads and writes every file, so a test of an unreadable or read-only
+// file checks nothing when the suite runs as root. Such a test starts with
+//     if (!asUnprivilegedUser()) return;
+// As root this runs the current test again in a child process as the user
+// "nobody" (through setpriv), reports the child's result and returns false;
+// otherwise (not root, or in that child) it returns true and the test goes on.
+bool asUnprivilegedUser();

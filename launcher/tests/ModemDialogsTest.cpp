@@ -1,0 +1,101 @@
+#include "ListCombo.h"
+#include "ModemSettings.h"
+#include "ScriptedDialogs.h"
+#include "Settings.h"
+#include "TestEnv.h"
+#include "frmModemSettings.h"
+#include "frmNewModem.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using platform::settings::Entries;
+using platform::settings::GetAllSettings;
+using platform::settings::SaveSetting;
+
+TEST(frmModemSettings, FirstOpeningSavesPulseAndNothingElse)
+{
+    TestEnv env;
+    frmModemSettings dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Modem and Com Settings");
+    EXPECT_EQ(dialog.txtIRQ->text(), "");
+    EXPECT_FALSE(dialog.optToneDial->isChecked() || dialog.optPulseDial->isChecked());
+    EXPECT_EQ(dialog.cmbComPortSpeed->ListIndex(), -1);
+    EXPECT_EQ(dialog.cmbComPortSpeed->ListCount(), 6);
+    EXPECT_EQ(dialog.cmbComPortSerial->ListCount(), 4);
+    dialog.cmdOK->click();
+    Entries expected;
+    for (const QString& key : ModemSettings::kKeys)
+        expected << qMakePair(key, key == "USETONE" ? QString("0") : QString());
+    EXPECT_EQ(GetAllSettings("ModemSettings"), expected);
+
+    // Now the empty IRQ and UART values show (and save) "~".
+    frmModemSettings again;
+    for (QLineEdit* box : {again.txtIRQ, again.txtUART, again.txtIRQSerial, again.txtUARTSerial})
+        EXPECT_EQ(box->text(), "~") << box->objectName().toStdString();
+    again.cmdOK->click();
+    EXPECT_EQ(platform::settings::GetSetting("ModemSettings", "SUART"), "~");
+}
+
+TEST(frmModemSettings, StoredSettingsWinOverTheChosenModem)
+{
+    TestEnv env;
+    ModemSettings::addModem("Hayes", "AT&F", "ATH0");
+    ModemSettings::addModem("Courier", "ATZ", "ATH");
+    ModemSettings::save({"Courier", "AT S0=1", "+++", "1", "99999", "3", "5", "", "19200", "2", "4", "3f8"});
+    frmModemSettings dialog;
+    EXPECT_EQ(dialog.cmbChooseModem->Text(), "Courier");
+    EXPECT_EQ(dialog.txtInitString->text(), "AT S0=1");
+    EXPECT_EQ(dialog.txtHangUpString->text(), "+++");
+    EXPECT_TRUE(dialog.optToneDial->isChecked());
+    EXPECT_EQ(dialog.cmbComPortSpeed->ListIndex(), -1); // not a listed speed
+    EXPECT_EQ(dialog.cmbComPort->Text(), "3");
+    EXPECT_EQ(dialog.txtUART->text(), "~");
+    EXPECT_EQ(dialog.cmbComSpeedSerial->Text(), "19200");
+    EXPECT_EQ(dialog.txtUARTSerial->text(), "3f8");
+
+    // Choosing a modem fills its strings; Cancel saves nothing.
+    dialog.cmbChooseModem->SetListIndex(0);
+    EXPECT_EQ(dialog.txtInitString->text(), "AT&F");
+    dialog.cmdCancel->click();
+    EXPECT_EQ(platform::settings::GetSetting("ModemSettings", "NAME"), "Courier");
+}
+
+TEST(frmNewModem, ChecksInOrderAndAddsToTheDialogBelow)
+{
+    TestEnv env;
+    ModemSettings::addModem("Hayes", "AT&F", "ATH0");
+    frmModemSettings settings;
+    frmNewModem add(&settings);
+    ScriptedDialogs dialogs;
+    for (int i = 0; i < 4; ++i)
+        dialogs.answerMsg(platform::vbOK);
+    add.cmdOK->click();
+    add.txtModemName->setText("hAYES");
+    add.cmdOK->click();
+    add.txtInitString->setText("ATZ");
+    add.cmdOK->click();
+    add.txtHangUpString->setText("ATH");
+    add.cmdOK->click();
+    EXPECT_EQ(dialogs.messages(),
+              (QStringList{"Please enter the Modem Name.", "Please enter the Initialization String.",
+                           "Please enter the Hang Up String.",
+                           "Modem name already exists. Please edit the existing\r\n"
+                           "modem string or save as a different name."}));
+    EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+    EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+    EXPECT_EQ(ModemSettings::modemNames(), QStringList{"Hayes"});
+
+    add.txtModemName->setText("Sportster");
+    add.cmdOK->click();
+    EXPECT_EQ(add.result(), QDialog::Accepted);
+    EXPECT_EQ(ModemSettings::modemNames(), (QStringList{"Hayes", "Sportster"}));
+    EXPECT_EQ(settings.cmbChooseModem->Text(), "Sportster");
+    EXPECT_EQ(settings.txtInitString->text(), "ATZ");
+    EXPECT_EQ(settings.txtHangUpString->text(), "ATH");
+    // In the store at once, before the settings dialog's OK.
+    EXPECT_TRUE(GetAllSettings("ModemSettings").isEmpty());
+}

@@ -1,6 +1,7 @@
 #include "ucConEdit.h"
 
 #include "ConEditor.h"
+#include "ConKeyPreview.h"
 #include "ConTemplates.h"
 #include "FunctionsPane.h"
 #include "LevelsPane.h"
@@ -58,6 +59,7 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
         if (!m_quietTabs) tbsRtb_Click();
     });
     buildContextMenu();
+    new ConKeyPreview(this);
 
     // The empty first tab.
     LoadNewEditor();

@@ -2,6 +2,7 @@
 
 #include "ConCommands.h"
 #include "ConRecent.h"
+#include "FindState.h"
 #include "Randomizer.h"
 
 #include <QList>
@@ -18,6 +19,7 @@ class QFrame;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+class frmFind;
 
 // The CON script editor: one tab per open file at the foot, each with its own
 // editor, the pane strip above them and the toolbar on top. Tab k (from 0)
@@ -73,6 +75,8 @@ public:
     QMenu* mnuRtbPopup = nullptr;
     LevelsPane* levelsPane = nullptr;
     FunctionsPane* functionsPane = nullptr;
+    // The find state, module-wide in the forms: one control lives as long as the program.
+    FindState findState;
 
     // The four item panes in fraCon[0..3]; made by LoadItemLists.
     PropertyPanes* itemPanes = nullptr;
@@ -82,6 +86,7 @@ public:
 
     // ---- Commands of the other editor parts; empty until they come.
     void ApplyColorize(int index);
+    void ColorizeCon(int index);
     void LoadEpisodeCombo();
     bool EpisodeListEmpty() const;
     void ClearEpisodeList();
@@ -135,5 +140,8 @@ private:
     QAction* mnuRtbPopupFileSave = nullptr;
     QAction* mnuRtbPopupFileSaveAs = nullptr;
     QAction* mnuRtbPopupEditUndo = nullptr;
-    bool m_quietTabs = false; // tab changes made by the code itself
+    bool m_quietTabs = false;     // tab changes made by the code itself
+    frmFind* m_frmFind = nullptr; // made on first use, then only hidden
+    // Finds FindWhat in the current file from a position and selects the hit.
+    int findInCurrent(int from);
 };

@@ -29,7 +29,8 @@ namespace {
 // Waits about 3 s (INT 15h, AH 86h: 2D0000h microseconds) and ends (INT 21h, AH 4Ch).
 const QByteArray kWaitingProgram = QByteArray::fromHex("B486B92D00BA0000CD15B8004CCD21");
 
-constexpr int kFirstTickMs = 100;
+// The first tick comes while DOSBox is still opening its window.
+constexpr int kFirstTickMs = 1;
 constexpr int kTickMs = 250;
 
 // The X11 backend, and what the watch asked of it and was told.

@@ -2,6 +2,7 @@
 
 #include "ConEditor.h"
 #include "ConTemplates.h"
+#include "PropertyPanes.h"
 #include "imlConEdit.h"
 
 #include "AppFolders.h"
@@ -102,6 +103,9 @@ int ucConEdit::LoadNewEditor()
     connect(editor, &ConEditor::textEdited, this, [this, editor] { rtbCon_Change(editor); });
     connect(editor, &ConEditor::mouseDown, this, [this, editor](Qt::MouseButton button, const QPoint& at) {
         rtbCon_MouseDown(editor, button, at);
+    });
+    connect(editor, &ConEditor::mouseDown, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton && itemPanes) itemPanes->rtbCon_Click();
     });
     rtbCon.append(editor);
     return int(rtbCon.size()) - 1;

@@ -2,6 +2,7 @@
 
 #include "ConCommands.h"
 #include "ConRecent.h"
+#include "Randomizer.h"
 
 #include <QList>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <array>
 
 class ConEditor;
+class PropertyPanes;
 class QAction;
 class QFrame;
 class QMenu;
@@ -67,6 +69,12 @@ public:
     std::array<QFrame*, 6> fraCon{};
     QTabWidget* tbsRtb = nullptr; // the file tabs
     QMenu* mnuRtbPopup = nullptr;
+
+    // The four item panes in fraCon[0..3]; made by LoadItemLists.
+    PropertyPanes* itemPanes = nullptr;
+    // The randomizer's numbers: the program's one generator unless a test sets its own.
+    randomizer::RandomSource randomSource = randomizer::processRandom();
+    void RandomizeSection(const QString& key, const randomizer::Bounds& bounds);
 
     // ---- Commands of the other editor parts; empty until they come.
     void ApplyColorize(int index);

@@ -10,9 +10,7 @@ bool ucConEdit::EpisodeListEmpty() const
 }
 void ucConEdit::ClearEpisodeList() {}
 void ucConEdit::ResetLevelInfo() {}
-void ucConEdit::LoadItemLists(const QString&) {}
 void ucConEdit::LoadConWords() {}
-void ucConEdit::ShowRandomizer(const QString&) {}
 void ucConEdit::ConvertUserCon() {}
 void ucConEdit::FindText() {}
 void ucConEdit::mnuRtbPopupEditUndo_Click() {}

@@ -50,6 +50,25 @@ bool writeEntry(QFile& group, const GroupEntry& entry, const QString& target, qi
     return out.commit();
 }
 
+// Reads the directory; false after the message. Member names become paths:
+// one that is not a bare file name refuses the whole group before anything
+// is written.
+bool readChecked(const QString& groupPath, GroupDirectory* directory)
+{
+    if (!readGroupDirectory(groupPath, directory)) {
+        fail();
+        return false;
+    }
+    for (const GroupEntry& entry : directory->entries) {
+        if (!platform::files::isBareName(entry.name())) {
+            platform::MsgBox(platform::files::refusedNameMessage(entry.name()),
+                             platform::vbOKOnly | platform::vbExclamation, "Morvane");
+            return false;
+        }
+    }
+    return true;
+}
+
 // chosen[k]: the wanted index that entry k answers to, or -1 when it is not wanted.
 using Chooser = std::function<bool(const GroupDirectory&, QList<int>* chosen)>;
 
@@ -61,17 +80,8 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
     const QString extractSize = platform::settings::GetSetting("Prefs", "ExtractSize", "Full");
 
     GroupDirectory directory;
-    if (!readGroupDirectory(groupPath, &directory)) return fail();
+    if (!readChecked(groupPath, &directory)) return true;
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return fail();
-    // Member names become paths: one that is not a bare file name refuses the
-    // whole group before anything is written.
-    for (const GroupEntry& entry : directory.entries) {
-        if (!platform::files::isBareName(entry.name())) {
-            platform::MsgBox(platform::files::refusedNameMessage(entry.name()),
-                             platform::vbOKOnly | platform::vbExclamation, "Morvane");
-            return true;
-        }
-    }
 
     QList<int> chosen(directory.entries.size(), -1);
     if (!choose(directory, &chosen)) return fail();
@@ -122,12 +132,18 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
             index.add(name);
             if (onWritten) onWritten(chosen[k]);
         }
-        if (listing && listing->addRow) listing->addRow({name, entry.size, target, write});
+        if (listing && listing->addRow) listing->addRow({name, entry.size, target, write, int(k)});
     }
     return false;
 }
 
 } // namespace
+
+bool CanExtractFrom(const QString& groupPath)
+{
+    GroupDirectory directory;
+    return readChecked(groupPath, &directory);
+}
 
 qint64 pieceLength(const QString& extractSize, qint64 entrySize)
 {

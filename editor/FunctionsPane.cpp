@@ -7,6 +7,7 @@
 
 #include "Dialogs.h"
 #include "Twips.h"
+#include "WordListScroll.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -89,11 +90,7 @@ void FunctionsPane::txtSearch_Change()
         lstWords->clearSelection();
         lstWords->setCurrentRow(action.row, QItemSelectionModel::ClearAndSelect);
     } else if (action.kind == TypeAheadState::Action::Scroll) {
-        WordListBusy = true;
-        lstWords->setCurrentRow(action.row, QItemSelectionModel::ClearAndSelect);
-        lstWords->scrollToItem(lstWords->item(action.row), QAbstractItemView::PositionAtTop);
-        lstWords->clearSelection();
-        WordListBusy = false;
+        scrollWordListTo(lstWords, action.row, WordListBusy);
     }
 }
 

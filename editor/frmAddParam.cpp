@@ -5,6 +5,7 @@
 
 #include "Dialogs.h"
 #include "FormPlacement.h"
+#include "WordListScroll.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -92,11 +93,7 @@ void frmAddParam::txtParam_Change()
     if (action.kind == TypeAheadState::Action::Select) {
         selectRow(action.row);
     } else if (action.kind == TypeAheadState::Action::Scroll) {
-        WordListBusy = true;
-        lstWords->setCurrentRow(action.row, QItemSelectionModel::ClearAndSelect);
-        lstWords->scrollToItem(lstWords->item(action.row), QAbstractItemView::PositionAtTop);
-        lstWords->clearSelection();
-        WordListBusy = false;
+        scrollWordListTo(lstWords, action.row, WordListBusy);
     }
 }
 

@@ -1,14 +1,24 @@
-// Times the keyword colouring scan on generated CON texts of 150 KB and 1 MB,
-// a game script (actors, states, comments) and a user script (defines,
-// quotes, sounds). Run by hand: build/bin/colour_bench
-// Each size runs several rounds and the best counts.
+// Times the keyword colouring on generated CON texts of 150 KB and 1 MB, a
+// game script (actors, states, comments) and a user script (defines, quotes,
+// sounds): the scan alone, the editor's one pass (scan and apply) and the
+// uncolouring on an offscreen editor, beside two QSyntaxHighlighter passes
+// with the same words on the same editor, one tokenizing and one in Qt's
+// example form (a regular expression a rule). Run by hand:
+// build/bin/colour_bench. Each figure is the best of several rounds.
 
 #include "ColorizeKeywords.h"
+#include "ConEditor.h"
+#include "ConFormats.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSyntaxHighlighter>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -34,26 +44,194 @@ QString userScript(int size)
     return text;
 }
 
-double bestMs(const QString& text)
+const char* const kRedWords[] = {"gamestartup",
+                                 "define",
+                                 "definequote",
+                                 "definevolumename",
+                                 "defineskillname",
+                                 "music",
+                                 "definesound",
+                                 "action",
+                                 "actor",
+                                 "ai",
+                                 "enda",
+                                 "ends",
+                                 "move",
+                                 "state",
+                                 "useractor"};
+
+QTextCharFormat colour(unsigned rgb)
+{
+    QTextCharFormat f;
+    f.setForeground(QColor::fromRgb(rgb));
+    return f;
+}
+
+// Words and comments by one walk over each line.
+class TokenHighlighter : public QSyntaxHighlighter
+{
+public:
+    explicit TokenHighlighter(QTextDocument* doc) : QSyntaxHighlighter(doc)
+    {
+        for (const char* w : kRedWords)
+            m_red.insert(QString::fromLatin1(w));
+    }
+
+protected:
+    void highlightBlock(const QString& text) override
+    {
+        const int n = int(text.size());
+        int i = 0;
+        if (previousBlockState() == 1) {
+            const int end = int(text.indexOf(QLatin1String("*/")));
+            if (end < 0) {
+                setFormat(0, n, m_green);
+                setCurrentBlockState(1);
+                return;
+            }
+            setFormat(0, end + 2, m_green);
+            i = end + 2;
+        }
+        setCurrentBlockState(0);
+        while (i < n) {
+            const QChar c = text[i];
+            if (c == u'/' && i + 1 < n && text[i + 1] == u'/') {
+                setFormat(i, n - i, m_green);
+                return;
+            }
+            if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
+                const int end = int(text.indexOf(QLatin1String("*/"), i + 2));
+                if (end < 0) {
+                    setFormat(i, n - i, m_green);
+                    setCurrentBlockState(1);
+                    return;
+                }
+                setFormat(i, end + 2 - i, m_green);
+                i = end + 2;
+                continue;
+            }
+            if (c.isLetterOrNumber() || c == u'_') {
+                int j = i + 1;
+                while (j < n && (text[j].isLetterOrNumber() || text[j] == u'_'))
+                    ++j;
+                const QString word = text.mid(i, j - i).toLower();
+                if (word == QLatin1String("definelevelname"))
+                    setFormat(i, j - i, m_blue);
+                else if (m_red.contains(word))
+                    setFormat(i, j - i, m_redFormat);
+                i = j;
+                continue;
+            }
+            ++i;
+        }
+    }
+
+private:
+    QSet<QString> m_red;
+    QTextCharFormat m_redFormat = colour(0xC80000), m_blue = colour(0x0000C0), m_green = colour(0x008000);
+};
+
+// Qt's example form: one regular expression a rule, block comments by state.
+class RegexHighlighter : public QSyntaxHighlighter
+{
+public:
+    explicit RegexHighlighter(QTextDocument* doc) : QSyntaxHighlighter(doc)
+    {
+        const auto ci = QRegularExpression::CaseInsensitiveOption;
+        for (const char* w : kRedWords)
+            m_rules.append({QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(w)), ci), m_red});
+        m_rules.append({QRegularExpression(QStringLiteral("\\bdefinelevelname\\b"), ci), m_blue});
+        m_rules.append({QRegularExpression(QStringLiteral("//[^\n]*")), m_green});
+    }
+
+protected:
+    void highlightBlock(const QString& text) override
+    {
+        for (const Rule& rule : m_rules) {
+            QRegularExpressionMatchIterator it = rule.pattern.globalMatch(text);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                setFormat(int(m.capturedStart()), int(m.capturedLength()), rule.format);
+            }
+        }
+        setCurrentBlockState(0);
+        int start = previousBlockState() == 1 ? 0 : int(text.indexOf(m_open));
+        while (start >= 0) {
+            const QRegularExpressionMatch end = m_close.match(text, start);
+            int length;
+            if (!end.hasMatch()) {
+                setCurrentBlockState(1);
+                length = int(text.size()) - start;
+            } else {
+                length = int(end.capturedEnd()) - start;
+            }
+            setFormat(start, length, m_green);
+            start = int(text.indexOf(m_open, start + length));
+        }
+    }
+
+private:
+    struct Rule {
+        QRegularExpression pattern;
+        QTextCharFormat format;
+    };
+    QTextCharFormat m_red = colour(0xC80000), m_blue = colour(0x0000C0), m_green = colour(0x008000);
+    QList<Rule> m_rules;
+    QRegularExpression m_open{QStringLiteral("/\\*")}, m_close{QStringLiteral("\\*/")};
+};
+
+// Best of rounds: prepare runs untimed before each timed run.
+double bestMs(const std::function<void()>& prepare, const std::function<void()>& run, int rounds = 5)
 {
     double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < rounds; ++round) {
+        prepare();
         QElapsedTimer timer;
         timer.start();
-        const auto runs = colorize::ColorizeKeywords(text);
+        run();
         best = std::min(best, timer.nsecsElapsed() / 1e6);
-        if (runs.isEmpty()) std::printf("no runs?\n");
     }
     return best;
 }
 
+void report(ConEditor& editor, const char* kind, const QString& text)
+{
+    auto load = [&] { editor.loadFileText(text); };
+    const double scan = bestMs([] {}, [&] { colorize::ColorizeKeywords(text); });
+    const double pass = bestMs(load, [&] { conformats::colourText(&editor); });
+    const double uncolour =
+        bestMs([&] { load(), conformats::colourText(&editor); }, [&] { conformats::uncolourText(&editor); });
+    auto highlighted = [&](auto make) {
+        QSyntaxHighlighter* h = nullptr;
+        const double ms = bestMs(
+            [&] {
+                delete h;
+                load();
+                h = make();
+            },
+            [&] { h->rehighlight(); });
+        delete h;
+        return ms;
+    };
+    const double tokens = highlighted([&] { return new TokenHighlighter(editor.document()); });
+    const double regex = highlighted([&] { return new RegexHighlighter(editor.document()); });
+    std::printf("%5d KB %-11s scan %6.1f  pass %6.1f  uncolour %6.1f  tokenizing %6.1f  regex %6.1f ms"
+                "   pass/tokenizing %4.2f  pass/regex %4.2f\n",
+                int(text.size() / 1024), kind, scan, pass, uncolour, tokens, regex, pass / tokens,
+                pass / regex);
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ConEditor editor;
+    editor.resize(800, 600);
+    editor.show();
     for (int size : {150 * 1024, 1024 * 1024}) {
-        const double game = bestMs(gameScript(size));
-        const double user = bestMs(userScript(size));
-        std::printf("%5d KB  scan game script %7.1f ms  user script %7.1f ms\n", size / 1024, game, user);
+        report(editor, "game script", gameScript(size));
+        report(editor, "user script", userScript(size));
     }
 }

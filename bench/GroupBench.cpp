@@ -1,8 +1,9 @@
-// Writes and extracts a synthetic group of about 64 MB in 2000 members and
-// compares each with a plain copy of the same bytes. Run by hand:
-//   build/bin/group_bench [folder]    (default: a temporary folder)
-// The steps run in interleaved rounds and the best round counts, so a busy
-// machine slows all of them alike.
+// Writes and extracts a synthetic group of 64 MB in 2000 members, beside
+// `cat` of the same member files into one file (writing) and `cp -r` of the
+// same folder (extracting). Run by hand, on a disk and on a tmpfs:
+//   build/bin/group_bench [folder ...]    (default: /var/tmp and /dev/shm)
+// The steps alternate their order from round to round and the median round
+// counts, so a busy machine slows all of them alike.
 
 #include "ExtractOptions.h"
 #include "GroupExtract.h"
@@ -13,20 +14,22 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kMembers = 2000;
 constexpr qint64 kTotal = 64 << 20;
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 
 class NoQuestion : public modGroup::FileExistsQuestion
 {
@@ -34,23 +37,19 @@ public:
     modGroup::FileExistsAnswer ask(const QString&) override { return modGroup::FileExistsAnswer::No; }
 };
 
-bool copyPlain(const QString& from, const QString& to)
-{
-    QFile in(from), out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), buffer.size());
-        if (got < 0) return false;
-        if (got == 0) return true;
-        if (out.write(buffer.constData(), got) != got) return false;
-    }
-}
-
 void freshFolder(const QString& path)
 {
     QDir(path).removeRecursively();
     QDir().mkpath(path);
+}
+
+bool run(const QString& program, const QStringList& arguments, const QString& outputFile = QString())
+{
+    QProcess process;
+    if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 // Milliseconds of one timed step; a failed step ends the program.
@@ -65,14 +64,25 @@ double timed(const std::function<bool()>& work)
     return timer.nsecsElapsed() / 1e6;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+double median(std::vector<double> values)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir temp;
-    const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
-    QDir().mkpath(root);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+bool sameFiles(const QString& a, const QString& b, const QStringList& names)
+{
+    for (const QString& name : names) {
+        QFile x(a + "/" + name), y(b + "/" + name);
+        if (!x.open(QIODevice::ReadOnly) || !y.open(QIODevice::ReadOnly) || x.readAll() != y.readAll())
+            return false;
+    }
+    return true;
+}
+
+void benchIn(const QString& root)
+{
+    freshFolder(root);
     // Its own settings store, so the user's preference is left alone.
     qputenv("MORVANE_CONFIG_DIR", QFile::encodeName(root + "/config"));
 
@@ -82,58 +92,85 @@ int main(int argc, char** argv)
     QRandomGenerator random(20261221);
     const QString groupPath = root + "/BENCH.GRP";
     modGroup::GroupBuildTable table = {{groupPath, modGroup::GroupSignature, QString::number(kMembers)}};
-    QList<qint64> sizes;
+    QStringList names, paths;
     qint64 total = 0;
     for (int i = 0; i < kMembers; ++i) {
         const qint64 size = i == kMembers - 1 ? qMax<qint64>(0, kTotal - total)
                                               : qint64(random.bounded(kTotal / kMembers * 2));
-        sizes.append(size);
         total += size;
-    }
-    for (int i = 0; i < kMembers; ++i) {
-        QByteArray data(sizes[i], Qt::Uninitialized);
+        QByteArray data(size, Qt::Uninitialized);
         random.fillRange(reinterpret_cast<quint32*>(data.data()), data.size() / 4);
         const QString name = QString("M%1.DAT").arg(i, 4, 10, QChar('0'));
         QFile f(sources + "/" + name);
-        if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size()) return 1;
+        if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size()) std::exit(1);
         table.append({f.fileName(), name, QString::number(data.size())});
+        names.append(name);
+        paths.append(f.fileName());
     }
-    std::printf("%d members, %.1f MB in all, best of %d interleaved rounds\n", kMembers, total / 1048576.0,
-                kRounds);
+    std::printf("%s: %d members, %.1f MB, median of %d alternating rounds\n", qPrintable(root), kMembers,
+                total / 1048576.0, kRounds);
 
     ExtractOptions = {};
-    const char* pieceSizes[] = {"Full", "65536", "2048"};
-    std::map<std::string, double> best;
-    auto keep = [&](const std::string& step, double ms) {
-        const auto it = best.find(step);
-        if (it == best.end() || ms < it->second) best[step] = ms;
-    };
-    const QString copies = root + "/copies", extracted = root + "/extracted";
+    ExtractOptions.ConfirmOverwrite = false;
+    const char* pieceSizes[] = {"Full", "65536"};
+    std::map<std::string, std::vector<double>> times;
+    const QString catFile = root + "/cat.out", copies = root + "/copies", extracted = root + "/extracted";
     for (int round = 0; round < kRounds; ++round) {
-        freshFolder(copies);
-        keep("copy", timed([&] {
-                 for (int i = 1; i <= kMembers; ++i)
-                     if (!copyPlain(table[i][0], copies + "/" + table[i][1])) return false;
-                 return true;
-             }));
-        for (const char* size : pieceSizes) {
-            platform::settings::SaveSetting("Prefs", "ExtractSize", size);
-            QFile::remove(groupPath);
-            keep(std::string("write ") + size, timed([&] { return !modGroup::CreateGroupFile(table); }));
-            freshFolder(extracted);
-            NoQuestion question;
-            keep(std::string("extract ") + size,
-                 timed([&] { return !modGroup::ExtractAllEntries(groupPath, extracted, question); }));
-        }
+        const std::vector<std::function<void()>> steps = {
+            [&] {
+                QFile::remove(catFile);
+                times["cat"].push_back(timed([&] { return run("cat", paths, catFile); }));
+            },
+            [&] {
+                QDir(copies).removeRecursively();
+                times["cp -r"].push_back(timed([&] { return run("cp", {"-r", sources, copies}); }));
+            },
+            [&] {
+                for (const char* size : pieceSizes) {
+                    platform::settings::SaveSetting("Prefs", "ExtractSize", size);
+                    QFile::remove(groupPath);
+                    times[std::string("write ") + size].push_back(
+                        timed([&] { return !modGroup::CreateGroupFile(table); }));
+                    freshFolder(extracted);
+                    NoQuestion question;
+                    times[std::string("extract ") + size].push_back(
+                        timed([&] { return !modGroup::ExtractAllEntries(groupPath, extracted, question); }));
+                }
+            },
+        };
+        if (round % 2 == 0)
+            for (const auto& step : steps)
+                step();
+        else
+            for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+                (*it)();
+    }
+    if (!sameFiles(sources, extracted, names)) {
+        std::fprintf(stderr, "the extracted files differ from their sources\n");
+        std::exit(1);
     }
 
-    const double copy = best["copy"];
-    std::printf("plain copy of the %d member files: %8.1f ms\n", kMembers, copy);
+    const double cat = median(times["cat"]), cp = median(times["cp -r"]);
+    std::printf("  cat of the member files: %8.1f ms   cp -r of their folder: %8.1f ms\n", cat, cp);
     for (const char* size : pieceSizes) {
-        const double write = best[std::string("write ") + size];
-        const double extract = best[std::string("extract ") + size];
-        std::printf("ExtractSize %-6s  write %8.1f ms (%.2fx)   extract %8.1f ms (%.2fx)\n", size, write,
-                    write / copy, extract, extract / copy);
+        const double write = median(times[std::string("write ") + size]);
+        const double extract = median(times[std::string("extract ") + size]);
+        std::printf("  ExtractSize %-6s  write %8.1f ms (%.2fx cat)   extract %8.1f ms (%.2fx cp -r)\n", size,
+                    write, write / cat, extract, extract / cp);
     }
+    QDir(root).removeRecursively();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList roots;
+    for (int i = 1; i < argc; ++i)
+        roots.append(QString::fromLocal8Bit(argv[i]) + "/group_bench");
+    if (roots.isEmpty()) roots = {"/var/tmp/group_bench", "/dev/shm/group_bench"};
+    for (const QString& root : roots)
+        benchIn(root);
     return 0;
 }

@@ -1,7 +1,11 @@
 #include "ucConEdit.h"
 
 #include "ConEditor.h"
+#include "ConKeyPreview.h"
 #include "ConTemplates.h"
+#include "FunctionsPane.h"
+#include "LevelsPane.h"
+#include "PropertyPanes.h"
 #include "imlConEdit.h"
 
 #include "AppFolders.h"
@@ -41,6 +45,8 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
     buildToolbar();
     layout->addWidget(tbToolBar);
     buildPanes();
+    levelsPane = new LevelsPane(this);
+    functionsPane = new FunctionsPane(this);
     layout->addWidget(tbsCon);
 
     tbsRtb = new QTabWidget(this);
@@ -53,6 +59,7 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
         if (!m_quietTabs) tbsRtb_Click();
     });
     buildContextMenu();
+    new ConKeyPreview(this);
 
     // The empty first tab.
     LoadNewEditor();
@@ -102,6 +109,9 @@ int ucConEdit::LoadNewEditor()
     connect(editor, &ConEditor::textEdited, this, [this, editor] { rtbCon_Change(editor); });
     connect(editor, &ConEditor::mouseDown, this, [this, editor](Qt::MouseButton button, const QPoint& at) {
         rtbCon_MouseDown(editor, button, at);
+    });
+    connect(editor, &ConEditor::mouseDown, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton && itemPanes) itemPanes->rtbCon_Click();
     });
     rtbCon.append(editor);
     return int(rtbCon.size()) - 1;

@@ -2,6 +2,8 @@
 
 #include "ConCommands.h"
 #include "ConRecent.h"
+#include "FindState.h"
+#include "Randomizer.h"
 
 #include <QList>
 #include <QWidget>
@@ -9,11 +11,15 @@
 #include <array>
 
 class ConEditor;
+class FunctionsPane;
+class LevelsPane;
+class PropertyPanes;
 class QAction;
 class QFrame;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+class frmFind;
 
 // The CON script editor: one tab per open file at the foot, each with its own
 // editor, the pane strip above them and the toolbar on top. Tab k (from 0)
@@ -67,9 +73,20 @@ public:
     std::array<QFrame*, 6> fraCon{};
     QTabWidget* tbsRtb = nullptr; // the file tabs
     QMenu* mnuRtbPopup = nullptr;
+    LevelsPane* levelsPane = nullptr;
+    FunctionsPane* functionsPane = nullptr;
+    // The find state, module-wide in the forms: one control lives as long as the program.
+    FindState findState;
+
+    // The four item panes in fraCon[0..3]; made by LoadItemLists.
+    PropertyPanes* itemPanes = nullptr;
+    // The randomizer's numbers: the program's one generator unless a test sets its own.
+    randomizer::RandomSource randomSource = randomizer::processRandom();
+    void RandomizeSection(const QString& key, const randomizer::Bounds& bounds);
 
     // ---- Commands of the other editor parts; empty until they come.
     void ApplyColorize(int index);
+    void ColorizeCon(int index);
     void LoadEpisodeCombo();
     bool EpisodeListEmpty() const;
     void ClearEpisodeList();
@@ -123,5 +140,8 @@ private:
     QAction* mnuRtbPopupFileSave = nullptr;
     QAction* mnuRtbPopupFileSaveAs = nullptr;
     QAction* mnuRtbPopupEditUndo = nullptr;
-    bool m_quietTabs = false; // tab changes made by the code itself
+    bool m_quietTabs = false;     // tab changes made by the code itself
+    frmFind* m_frmFind = nullptr; // made on first use, then only hidden
+    // Finds FindWhat in the current file from a position and selects the hit.
+    int findInCurrent(int from);
 };

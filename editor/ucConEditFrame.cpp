@@ -2,6 +2,7 @@
 #include "ucConEdit.h"
 
 #include "ConEditor.h"
+#include "ConFormats.h"
 #include "ConTemplates.h"
 #include "imlConEdit.h"
 
@@ -286,7 +287,7 @@ void ucConEdit::rtbCon_MouseDown(ConEditor* editor, Qt::MouseButton button, cons
     const bool hasText = !editor->document()->isEmpty();
     mnuRtbPopupFileSave->setEnabled(hasText);
     mnuRtbPopupFileSaveAs->setEnabled(hasText);
-    mnuRtbPopupEditUndo->setEnabled(editor->document()->isUndoAvailable());
+    mnuRtbPopupEditUndo->setEnabled(conformats::CanUndo(editor));
     mnuRtbPopup->popup(globalPos);
 }
 

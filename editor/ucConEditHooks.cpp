@@ -1,30 +1,30 @@
-// Commands of the other editor parts, empty until each is built.
+// The hooks through which the shell reaches the levels and functions panes.
 #include "ucConEdit.h"
 
-void ucConEdit::Convert() {}
-void ucConEdit::ApplyColorize(int) {}
-void ucConEdit::LoadEpisodeCombo() {}
+#include "FunctionsPane.h"
+#include "LevelsPane.h"
+
+void ucConEdit::LoadEpisodeCombo()
+{
+    levelsPane->LoadEpisodeCombo();
+}
 bool ucConEdit::EpisodeListEmpty() const
 {
-    return true;
+    return levelsPane->EpisodeListEmpty();
 }
-void ucConEdit::ClearEpisodeList() {}
-void ucConEdit::ResetLevelInfo() {}
-void ucConEdit::LoadItemLists(const QString&) {}
-void ucConEdit::LoadConWords() {}
-void ucConEdit::ShowRandomizer(const QString&) {}
-void ucConEdit::ConvertUserCon() {}
-void ucConEdit::FindText() {}
-void ucConEdit::mnuRtbPopupEditUndo_Click() {}
-void ucConEdit::mnuRtbPopupEditCut_Click() {}
-void ucConEdit::mnuRtbPopupEditCopy_Click() {}
-void ucConEdit::mnuRtbPopupEditPaste_Click() {}
-void ucConEdit::mnuRtbPopupEditDelete_Click() {}
-void ucConEdit::mnuRtbPopupEditSel_Click() {}
-void ucConEdit::mnuRtbPopupToolsUpper_Click() {}
-void ucConEdit::mnuRtbPopupToolsLower_Click() {}
-void ucConEdit::mnuRtbPopupToolsMremark_Click() {}
-void ucConEdit::mnuRtbPopupToolsRremark_Click() {}
-void ucConEdit::mnuRtbPopupToolsIndent_Click() {}
-void ucConEdit::mnuRtbPopupToolsParameters_Click() {}
-void ucConEdit::mnuRtbPopupFindNext_Click() {}
+void ucConEdit::ClearEpisodeList()
+{
+    levelsPane->ClearEpisodeList();
+}
+void ucConEdit::ResetLevelInfo()
+{
+    levelsPane->ResetLevelInfo();
+}
+void ucConEdit::LoadConWords()
+{
+    functionsPane->LoadConWords();
+}
+void ucConEdit::mnuRtbPopupToolsParameters_Click()
+{
+    functionsPane->ParameterInfo();
+}

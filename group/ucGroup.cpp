@@ -1,17 +1,23 @@
 #include "ucGroup.h"
 
 #include "DriveList.h"
+#include "FileList.h"
 #include "FolderList.h"
 #include "GroupPictures.h"
+#include "PopupChoice.h"
 #include "Twips.h"
 #include "WaitCursor.h"
+#include "frmFileExists.h"
 #include "frmOptimize.h"
 #include "modGeneral.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,6 +29,8 @@ ucGroup::ucGroup(QWidget* parent) : QWidget(parent)
     setObjectName("ucGroup");
     resize(twipsToPx(7335), twipsToPx(4905));
     m_extract = new ReportModel(this);
+    m_fileExists = std::make_unique<FileExistsDialog>(this);
+    m_question = m_fileExists.get();
 
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -53,18 +61,56 @@ ucGroup::ucGroup(QWidget* parent) : QWidget(parent)
 
     mnuPopup = new QMenu(this);
     mnuPopup->setObjectName("mnuPopup");
-    const auto popupItem = [this](const char* name, const QString& caption, void (ucGroup::*handler)()) {
-        QAction* item = mnuPopup->addAction(caption);
+    mnuPopup->setTitle("&Popup");
+    const auto popupItem = [this](const char* name, const char* caption, void (ucGroup::*handler)()) {
+        QAction* item = mnuPopup->addAction(QLatin1String(caption));
         item->setObjectName(QLatin1String(name));
         connect(item, &QAction::triggered, this, handler);
         return item;
     };
-    mnuPopupExplore = popupItem("mnuPopupExplore", "&Explore", &ucGroup::mnuPopupExplore_Click);
-    mnuPopupRemoveFile = popupItem("mnuPopupRemoveFile", "Remove", &ucGroup::mnuPopupRemoveFile_Click);
-    mnuPopupRemoveDir = popupItem("mnuPopupRemoveDir", "Remove folder", &ucGroup::mnuPopupRemoveDir_Click);
-    mnuPopupRemoveExt = popupItem("mnuPopupRemoveExt", "Remove extension", &ucGroup::mnuPopupRemoveExt_Click);
+    mnuPopupExplore = popupItem("mnuPopupExplore", "&Explore folder", &ucGroup::mnuPopupExplore_Click);
+    mnuPopupRemoveFile = popupItem("mnuPopupRemoveFile", "Remove &File", &ucGroup::mnuPopupRemoveFile_Click);
+    mnuPopupRemoveExt = popupItem("mnuPopupRemoveExt", "Remove files having same &Extension",
+                                  &ucGroup::mnuPopupRemoveExt_Click);
+    mnuPopupRemoveDir = popupItem("mnuPopupRemoveDir", "Remove files having same &Directory",
+                                  &ucGroup::mnuPopupRemoveDir_Click);
+    mnuPopupAddFile = popupItem("mnuPopupAddFile", "Add &File", &ucGroup::mnuPopupAddFile_Click);
+    mnuPopupAddExt =
+        popupItem("mnuPopupAddExt", "Add files having same &Extension", &ucGroup::mnuPopupAddExt_Click);
+    mnuPopupAddDir =
+        popupItem("mnuPopupAddDir", "Add files having same &Directory", &ucGroup::mnuPopupAddDir_Click);
+    mnuPopupAddMultipleFiles = popupItem("mnuPopupAddMultipleFiles", "Add all &Selected files",
+                                         &ucGroup::mnuPopupAddMultipleFiles_Click);
+    mnuPopupAddMultipleExt = popupItem("mnuPopupAddMultipleExt", "Add all files with selected &Extensions",
+                                       &ucGroup::mnuPopupAddMultipleExt_Click);
+    mnuPopupExtractFile = popupItem("mnuPopupExtractFile", "Extract &File", &ucGroup::ExtractSelectedFile);
+    mnuPopupExtractExt = popupItem("mnuPopupExtractExt", "Extract files having same &Extension",
+                                   &ucGroup::mnuPopupExtractExt_Click);
+    mnuPopupExtractAll =
+        popupItem("mnuPopupExtractAll", "Extract &All files from group", &ucGroup::mnuPopupExtractAll_Click);
+    mnuPopupExtractMultipleFiles = popupItem("mnuPopupExtractMultipleFiles", "Extract all &Selected files",
+                                             &ucGroup::mnuPopupExtractMultipleFiles_Click);
+    mnuPopupExtractMultipleExt =
+        popupItem("mnuPopupExtractMultipleExt", "Extract all files with selected &Extensions",
+                  &ucGroup::mnuPopupExtractMultipleExt_Click);
+    mnuSep = mnuPopup->addSeparator();
+    mnuSep->setObjectName("mnuSep");
+    mnuPopupSetOptions =
+        popupItem("mnuPopupSetOptions", "Set extract directory &options", &ucGroup::mnuPopupSetOptions_Click);
+    HidePopupItems();
 
     startPanes();
+    connect(txtExtractLike, &QLineEdit::textChanged, this, &ucGroup::txtExtractLike_Change);
+    connect(cmdExtractLike, &QToolButton::clicked, this, &ucGroup::cmdExtractLike_Click);
+    connect(lvwExtract, &QTreeView::doubleClicked, this, &ucGroup::lvwExtract_DblClick);
+    connect(txtAddLike, &QLineEdit::textChanged, this, &ucGroup::txtAddLike_Change);
+    connect(cmdAddFilesLike, &QToolButton::clicked, this, &ucGroup::cmdAddFilesLike_Click);
+    connect(flbFiles, &QListWidget::itemDoubleClicked, this, &ucGroup::flbFiles_DblClick);
+    // Enter in a pattern box runs its button, enabled or not.
+    txtExtractLike->installEventFilter(this);
+    txtAddLike->installEventFilter(this);
+    for (QAbstractItemView* pane : panes())
+        pane->viewport()->installEventFilter(this);
 
     // Initialize.
     SetColumns();
@@ -78,6 +124,38 @@ ucGroup::ucGroup(QWidget* parent) : QWidget(parent)
 ucGroup::~ucGroup()
 {
     modGeneral::SavePaths();
+}
+
+bool ucGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == txtExtractLike || watched == txtAddLike)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == txtExtractLike)
+                cmdExtractLike_Click();
+            else
+                cmdAddFilesLike_Click();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QList<QAbstractItemView*> views = panes();
+        for (int i = 0; i < views.size(); ++i) {
+            if (watched != views[i]->viewport()) continue;
+            // The left button belongs to the list; the others open the menu
+            // without moving the selection.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) break;
+            paneMouseDown(PopupChoice::Pane(i));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QList<QAbstractItemView*> ucGroup::panes() const
+{
+    // In the order of PopupChoice::Pane.
+    return {dirCreate, dirExtract, flbFiles, lvwGroup, lvwExtract};
 }
 
 void ucGroup::buildToolbar()
@@ -143,7 +221,7 @@ void ucGroup::tbToolBar_ButtonClick(const QString& key)
     else if (key == QLatin1String("Open"))
         OpenGroup();
     else if (key == QLatin1String("Extract"))
-        ExtractAll();
+        mnuPopupExtractAll_Click();
     else if (key == QLatin1String("Options"))
         SetExtractOptions();
     else if (key == QLatin1String("Optimize"))
@@ -206,15 +284,4 @@ void ucGroup::setExtractFolderControls(bool on)
 void ucGroup::ShowOptimize()
 {
     frmOptimize::ShowInstance();
-}
-
-// The extract and options commands come with those features.
-void ucGroup::SetExtractOptions() {}
-void ucGroup::ExtractAll() {}
-void ucGroup::ExtractFilesLike(const QString&) {}
-// The kept extract choice's summary comes with the extract options; a folder
-// change lets the choice lapse, so the summary is empty.
-void ucGroup::SetOptionLabel()
-{
-    lblOption->clear();
 }

@@ -5,7 +5,18 @@
 #include <QHash>
 #include <QWidget>
 
+#include <memory>
+
+namespace modGroup {
+class FileExistsQuestion;
+}
+namespace PopupChoice {
+enum class Pane;
+}
+
 class DriveList;
+class QAbstractItemView;
+class FileExistsDialog;
 class FileList;
 class FolderList;
 class QAction;
@@ -40,8 +51,16 @@ public:
     Q_INVOKABLE QString AddRows(const QString& strFile = QString());
     Q_INVOKABLE void RemoveAllRows();
 
+    // Where the extraction asks before a file is written over: the control's
+    // own file-exists dialog, or (tests) another answerer; nullptr restores
+    // the dialog.
+    void setFileExistsQuestion(modGroup::FileExistsQuestion* question);
+
 signals:
     void SettingStatusText(const QString& StatusText);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Building (ucGroupPages.cpp).
@@ -66,7 +85,6 @@ private:
     void drvExtract_Change();
     void dirExtract_Change();
     void cmdNewFolder_Click();
-    void showExploreMenu(FolderList* list);
     void mnuPopupExplore_Click();
     void SetOptionLabel();
 
@@ -82,6 +100,20 @@ private:
     void mnuPopupRemoveExt_Click();
     void setListParked(QTreeView* list, bool parked);
 
+    // Adding from the source pane and the context menu (ucGroupPopup.cpp).
+    void txtAddLike_Change();
+    void cmdAddFilesLike_Click();
+    void flbFiles_DblClick();
+    void mnuPopupAddFile_Click();
+    void mnuPopupAddDir_Click();
+    void mnuPopupAddExt_Click();
+    void mnuPopupAddMultipleFiles_Click();
+    void mnuPopupAddMultipleExt_Click();
+    void HidePopupItems();
+    // A press of a button other than the left one over one of the five panes.
+    void paneMouseDown(PopupChoice::Pane pane);
+    QList<QAbstractItemView*> panes() const;
+
     // Opening a group and saving the list (ucGroupOpenSave.cpp).
     void OpenGroup();
     void ShowOpenDialog(bool& mbCancel);
@@ -89,11 +121,27 @@ private:
     void ShowSaveDialog(bool& mbCancel);
     void showGroupDialog(bool save, QString& lastFile, bool& mbCancel);
 
-    // The commands of the extract and options features.
+    // The extract options and the extract commands (ucGroupExtract.cpp).
+    bool PrepareExtractDir();
     void SetExtractOptions();
     void ShowOptimize();
-    void ExtractAll();
     void ExtractFilesLike(const QString& pattern);
+    void ExtractSelectedFile();
+    void CountExtracted();
+    void mnuPopupExtractExt_Click();
+    void mnuPopupExtractAll_Click();
+    void mnuPopupExtractMultipleFiles_Click();
+    void mnuPopupExtractMultipleExt_Click();
+    void mnuPopupSetOptions_Click();
+    void txtExtractLike_Change();
+    void cmdExtractLike_Click();
+    void lvwExtract_DblClick();
+    bool groupReadable();
+    QStringList listedNames() const;
+    QList<int> selectedExtractRows() const;
+    int selectedExtractRow() const;
+    void extractRows(const QList<int>& rows, const QString& progress, bool selectedEntry,
+                     const QString& noMatch = QString());
 
     // Toolbar and tab strip.
     QToolBar* tbToolBar = nullptr;
@@ -105,6 +153,18 @@ private:
     QAction* mnuPopupRemoveFile = nullptr;
     QAction* mnuPopupRemoveDir = nullptr;
     QAction* mnuPopupRemoveExt = nullptr;
+    QAction* mnuPopupAddFile = nullptr;
+    QAction* mnuPopupAddExt = nullptr;
+    QAction* mnuPopupAddDir = nullptr;
+    QAction* mnuPopupAddMultipleFiles = nullptr;
+    QAction* mnuPopupAddMultipleExt = nullptr;
+    QAction* mnuPopupExtractFile = nullptr;
+    QAction* mnuPopupExtractExt = nullptr;
+    QAction* mnuPopupExtractAll = nullptr;
+    QAction* mnuPopupExtractMultipleFiles = nullptr;
+    QAction* mnuPopupExtractMultipleExt = nullptr;
+    QAction* mnuSep = nullptr;
+    QAction* mnuPopupSetOptions = nullptr;
 
     // "Create New Group".
     QLabel* lblDrivePath = nullptr;
@@ -146,4 +206,6 @@ private:
 
     PackList m_pack;
     ReportModel* m_extract = nullptr;
+    std::unique_ptr<FileExistsDialog> m_fileExists;
+    modGroup::FileExistsQuestion* m_question = nullptr;
 };

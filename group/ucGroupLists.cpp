@@ -13,10 +13,8 @@
 #include "ucGroup.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QDir>
 #include <QLabel>
-#include <QMenu>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -25,8 +23,6 @@ void ucGroup::startPanes()
     // Both panes start in the home folder; the remembered folders come later.
     for (FolderList* list : {dirCreate, dirExtract}) {
         if (!list->SetPath(QDir::homePath())) list->SetPath(QStringLiteral("/"));
-        list->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(list, &QWidget::customContextMenuRequested, this, [this, list] { showExploreMenu(list); });
     }
     flbFiles->SetFolder(dirCreate->Path());
     drvCreate->follow(dirCreate->Path());
@@ -70,10 +66,7 @@ void ucGroup::drvExtract_Change()
 void ucGroup::dirExtract_Change()
 {
     // A choice kept for the previous folder lapses.
-    ExtractOptions.ConfirmOverwrite = true;
-    ExtractOptions.UseAsDefault = false;
-    ExtractOptions.DeleteAll = false;
-    ExtractOptions.LeaveExisting = false;
+    ExtractOptionsRules::folderChanged(ExtractOptions);
     modGeneral::LastExtractDir = dirExtract->Path();
     SetOptionLabel();
     drvExtract->follow(dirExtract->Path());
@@ -103,21 +96,6 @@ void ucGroup::cmdNewFolder_Click()
             return;
         }
     }
-}
-
-// Over a folder list the menu offers Explore alone, for the highlighted
-// folder, which the list opens first.
-void ucGroup::showExploreMenu(FolderList* list)
-{
-    list->SetPath(list->highlightedPath());
-    const QString folder = list->Path();
-    QString caption = folder;
-    caption.replace('&', QLatin1String("&&"));
-    mnuPopupExplore->setText(QStringLiteral("&Explore ") + caption);
-    mnuPopupExplore->setData(folder);
-    for (QAction* item : mnuPopup->actions())
-        item->setVisible(item == mnuPopupExplore);
-    mnuPopup->popup(QCursor::pos());
 }
 
 void ucGroup::mnuPopupExplore_Click()
@@ -190,9 +168,6 @@ void ucGroup::RemoveAllRows()
     lblTotFiles->setText("0");
     lblSize->setText("0 bytes");
 }
-
-// Adding the highlighted file's extension comes with the source pane's commands.
-void ucGroup::AddRowsLikeExt() {}
 
 void ucGroup::AddFilesLike(const QString& pattern)
 {

@@ -112,6 +112,41 @@ bool SafeWriter::write(const char* data, qint64 length)
     return false;
 }
 
+bool SafeWriter::copyFrom(int sourceFd, qint64 offset, qint64 length, qint64 piece, bool wholeInKernel)
+{
+    if (m_fd < 0 || !flush()) return false;
+    if (piece <= 0) piece = qMax<qint64>(length, 1);
+    bool inKernel = true;
+    QByteArray buffer;
+    while (length > 0) {
+        const size_t want = size_t(qMin(inKernel && wholeInKernel ? length : piece, length));
+        ssize_t n = -1;
+        if (inKernel) {
+            off64_t from = offset;
+            n = ::copy_file_range(sourceFd, &from, m_fd, nullptr, want, 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP ||
+                          errno == EPERM || errno == EBADF)) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            if (buffer.size() < qsizetype(want)) buffer.resize(qsizetype(want));
+            n = ::pread(sourceFd, buffer.data(), want, offset);
+            if (n > 0 && !writeAll(m_fd, buffer.constData(), n)) n = -1;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            m_error = n == 0 ? QString("%1: the source ended early.").arg(m_target)
+                             : QString("%1 could not be written: %2")
+                                   .arg(m_target, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        offset += n;
+        length -= n;
+    }
+    return true;
+}
+
 bool SafeWriter::flush()
 {
     if (m_buffer.isEmpty()) return true;

@@ -34,6 +34,12 @@ public:
     bool open(const QString& targetPath, bool syncToDisk = false, bool alwaysTemporary = false,
               LinkRule links = LinkRule::Replace);
     bool write(const char* data, qint64 length);
+    // Appends length bytes of the open file sourceFd from offset, copied in
+    // the kernel where the system allows it, else through one buffer of piece
+    // bytes. The kernel copies piece bytes a call, or all at once when
+    // wholeInKernel. False, with the error, when the source ends early or a
+    // write fails.
+    bool copyFrom(int sourceFd, qint64 offset, qint64 length, qint64 piece, bool wholeInKernel = false);
     bool commit();
     void cancel();
     QString errorString() const { return m_error; }

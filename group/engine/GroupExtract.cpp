@@ -30,24 +30,30 @@ bool fail()
 
 // Copies one member into a new file beside the target, renamed over it when
 // complete: a failure leaves the old file, or none, never a partial one.
-bool writeEntry(QFile& group, const GroupEntry& entry, const QString& target, qint64 piece,
-                QByteArray& buffer)
+bool writeEntry(QFile& group, const GroupEntry& entry, const QString& target, qint64 piece)
 {
     platform::files::SafeWriter out;
-    if (!out.open(target) || !group.seek(entry.offset)) return false;
-    try {
-        if (buffer.size() < piece) buffer.resize(piece);
-    } catch (const std::bad_alloc&) {
+    if (!out.open(target)) return false;
+    return out.copyFrom(group.handle(), entry.offset, entry.size, piece) && out.commit();
+}
+
+// Reads the directory; false after the message. Member names become paths:
+// one that is not a bare file name refuses the whole group before anything
+// is written.
+bool readChecked(const QString& groupPath, GroupDirectory* directory)
+{
+    if (!readGroupDirectory(groupPath, directory)) {
+        fail();
         return false;
     }
-    qint64 remaining = entry.size;
-    while (remaining > 0) {
-        const qint64 length = qMin(piece, remaining);
-        if (group.read(buffer.data(), length) != length) return false;
-        if (!out.write(buffer.constData(), length)) return false;
-        remaining -= length;
+    for (const GroupEntry& entry : directory->entries) {
+        if (!platform::files::isBareName(entry.name())) {
+            platform::MsgBox(platform::files::refusedNameMessage(entry.name()),
+                             platform::vbOKOnly | platform::vbExclamation, "Morvane");
+            return false;
+        }
     }
-    return out.commit();
+    return true;
 }
 
 // chosen[k]: the wanted index that entry k answers to, or -1 when it is not wanted.
@@ -61,17 +67,8 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
     const QString extractSize = platform::settings::GetSetting("Prefs", "ExtractSize", "Full");
 
     GroupDirectory directory;
-    if (!readGroupDirectory(groupPath, &directory)) return fail();
+    if (!readChecked(groupPath, &directory)) return true;
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return fail();
-    // Member names become paths: one that is not a bare file name refuses the
-    // whole group before anything is written.
-    for (const GroupEntry& entry : directory.entries) {
-        if (!platform::files::isBareName(entry.name())) {
-            platform::MsgBox(platform::files::refusedNameMessage(entry.name()),
-                             platform::vbOKOnly | platform::vbExclamation, "Morvane");
-            return true;
-        }
-    }
 
     QList<int> chosen(directory.entries.size(), -1);
     if (!choose(directory, &chosen)) return fail();
@@ -117,17 +114,22 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
             if (listing->clear) listing->clear();
         }
         if (write) {
-            if (!writeEntry(group, entry, target, pieceLength(extractSize, entry.size), buffer))
-                return fail();
+            if (!writeEntry(group, entry, target, pieceLength(extractSize, entry.size))) return fail();
             index.add(name);
             if (onWritten) onWritten(chosen[k]);
         }
-        if (listing && listing->addRow) listing->addRow({name, entry.size, target, write});
+        if (listing && listing->addRow) listing->addRow({name, entry.size, target, write, int(k)});
     }
     return false;
 }
 
 } // namespace
+
+bool CanExtractFrom(const QString& groupPath)
+{
+    GroupDirectory directory;
+    return readChecked(groupPath, &directory);
+}
 
 qint64 pieceLength(const QString& extractSize, qint64 entrySize)
 {

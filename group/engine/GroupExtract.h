@@ -29,6 +29,11 @@ public:
 // whole entry.
 qint64 pieceLength(const QString& extractSize, qint64 entrySize);
 
+// The group's directory reads and every member name is a bare file name:
+// what an extraction needs before it may touch the extract folder. False
+// after the message an extraction would show.
+bool CanExtractFrom(const QString& groupPath);
+
 // Extracts the entries whose names are wanted (ignoring case). Each entry is
 // matched once: by its place in the directory when places are given (one per
 // wanted name), else by name, taking the wanted names of the same name in
@@ -45,6 +50,7 @@ struct ExtractedEntry {
     qint32 size = 0;
     QString targetPath; // the file now at the target (written or left)
     bool written = false;
+    int place = 0; // the entry's index in the directory
 };
 
 struct ExtractListing {

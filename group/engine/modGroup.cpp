@@ -54,19 +54,12 @@ bool parseBuildTable(const GroupBuildTable& table, QString* target, QString* sig
 
 // Copies exactly size bytes from the start of the source; a source that has
 // become shorter than its recorded size is a failure, never padded.
-bool copyMember(const QString& path, qint32 size, platform::files::SafeWriter& out, QByteArray& piece)
+bool copyMember(const QString& path, qint32 size, platform::files::SafeWriter& out)
 {
     if (!QFileInfo(path).isFile()) return false;
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    qint64 remaining = size;
-    while (remaining > 0) {
-        const qint64 length = qMin(kWritePiece, remaining);
-        if (in.read(piece.data(), length) != length) return false;
-        if (!out.write(piece.constData(), length)) return false;
-        remaining -= length;
-    }
-    return true;
+    return out.copyFrom(in.handle(), 0, size, kWritePiece, true);
 }
 
 } // namespace
@@ -127,7 +120,6 @@ bool CreateGroupFile(const GroupBuildTable& table)
     // A group always goes through a temporary: its name holds the old group or the whole new one.
     if (!out.open(resolved, QFileInfo::exists(resolved), true)) return fail();
     if (!out.write(directory.constData(), directory.size())) return fail();
-    QByteArray piece(kWritePiece, Qt::Uninitialized);
     // Sources come from a few folders: each is listed once for its look-ups.
     QHash<QString, platform::files::FolderIndex> folders;
     for (const BuildRow& row : rows) {
@@ -135,7 +127,7 @@ bool CreateGroupFile(const GroupBuildTable& table)
         const QString folder = source.path();
         auto it = folders.find(folder);
         if (it == folders.end()) it = folders.insert(folder, platform::files::FolderIndex(folder));
-        if (!copyMember(it->resolve(source.fileName()), row.size, out, piece)) return fail();
+        if (!copyMember(it->resolve(source.fileName()), row.size, out)) return fail();
     }
     if (!out.commit()) return fail();
 

@@ -268,7 +268,7 @@ TEST_F(GroupControl, ExploreOpensTheFolderOfItsOwnList)
         return true;
     });
     for (const char* list : {"dirCreate", "dirExtract"}) {
-        emit find<FolderList>(list)->customContextMenuRequested(QPoint());
+        QTest::mouseClick(find<FolderList>(list)->viewport(), Qt::RightButton);
         find<QAction>("mnuPopupExplore")->trigger();
         find<QMenu>("mnuPopup")->close();
     }

@@ -231,6 +231,7 @@ TEST_F(Extract, AnExistingFileOfOtherCaseIsWrittenOverUnderItsOwnName)
     const QString group = env.write("T.GRP", groupOf({{"GAME.CON", "new"}}));
     const QString out = env.folder("out");
     env.write("out/game.con", "a much longer old text");
+    ExtractOptions.ConfirmOverwrite = false;
     ScriptedQuestion question;
     QList<qint16> tags = {1};
     ASSERT_FALSE(ExtractFiles(group, {"GAME.CON"}, tags, out, question));
@@ -246,6 +247,7 @@ TEST_F(Extract, AReadOnlyFileIsWrittenOverOnlyAfterYes)
     const QString ro = env.write("out/RO.TXT", "old");
     QFile::setPermissions(ro, QFile::ReadOwner | QFile::ReadUser);
 
+    ExtractOptions.ConfirmOverwrite = false;
     ScriptedQuestion none;
     QList<qint16> tags = {1, 2};
     dialogs.answerMsg(platform::vbOK);

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kCaptionChars = 254;
 
+int firstTickMs = ConsoleWatch::kFirstTickMs;
+int tickMs = ConsoleWatch::kTickMs;
+
 bool isOn(const QString& preference)
 {
     return preference.toUpper() == QLatin1String("YES");
@@ -21,6 +24,12 @@ ConsoleWatch::ConsoleWatch(const ucModule& module, Hooks hooks) : m_module(modul
 {
     if (!m_hooks.CleanUpTCLaunch) m_hooks.CleanUpTCLaunch = [] { comln::tc::CleanUpTCLaunch(); };
     if (!m_hooks.processRunning) m_hooks.processRunning = platform::process::isRunning;
+}
+
+void ConsoleWatch::setIntervals(int firstMs, int laterMs)
+{
+    firstTickMs = firstMs;
+    tickMs = laterMs;
 }
 
 void ConsoleWatch::addProcess(qint64 pid)
@@ -93,7 +102,7 @@ bool ConsoleWatch::ShowDukeWin()
 void ConsoleWatch::StartDosWinWatch()
 {
     if (!isOn(m_module.CloseDosWin) && !isOn(m_module.HideDosWin)) return;
-    m_interval = kFirstTickMs;
+    m_interval = firstTickMs;
     m_tag = QStringLiteral("Duke3d");
     m_enabled = true;
 }
@@ -107,7 +116,7 @@ void ConsoleWatch::end()
 void ConsoleWatch::Timer()
 {
     if (!m_enabled) return;
-    m_interval = kTickMs;
+    m_interval = tickMs;
     const QString title = m_tag;
     const int mode = m_hooks.launchType ? m_hooks.launchType() : NoMode;
     const bool fakePlayers = m_hooks.fakePlayersChosen && m_hooks.fakePlayersChosen();

@@ -50,6 +50,10 @@ public:
     // One tick of tmrDosWin.
     void Timer();
 
+    // Test seam: the intervals of the first and of each later tick, in ms;
+    // setIntervals(kFirstTickMs, kTickMs) restores them.
+    static void setIntervals(int firstTickMs, int tickMs);
+
     bool enabled() const { return m_enabled; }
     int interval() const { return m_interval; }
     QString tag() const { return m_tag; }

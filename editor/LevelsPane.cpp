@@ -1,0 +1,198 @@
+#include "LevelsPane.h"
+
+#include "ConEditor.h"
+#include "LevelInfo.h"
+#include "TypedLimit.h"
+#include "ucConEdit.h"
+
+#include "ConSearch.h"
+#include "Dialogs.h"
+#include "ListCombo.h"
+#include "Twips.h"
+#include "WaitCursor.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTimer>
+
+#include "PaintedIcon.h"
+
+namespace {
+
+constexpr int kLevelsPane = 4;
+
+// The map button's picture: a folded map.
+QIcon mapIcon()
+{
+    return paintedIcon([](QPainter& p) {
+        const QPointF sheet[] = {{1, 3},   {5.5, 1.5},   {10.5, 3}, {15, 1.5},
+                                 {15, 13}, {10.5, 14.5}, {5.5, 13}, {1, 14.5}};
+        p.setPen(QColor(48, 48, 48));
+        p.setBrush(QColor(240, 230, 190));
+        p.drawPolygon(sheet, int(std::size(sheet)));
+        p.drawLine(QPointF(5.5, 1.5), QPointF(5.5, 13));
+        p.drawLine(QPointF(10.5, 3), QPointF(10.5, 14.5));
+        p.setPen(QPen(QColor(200, 0, 0), 1.5));
+        p.drawLine(QPointF(3, 11), QPointF(8, 6));
+        p.drawLine(QPointF(8, 6), QPointF(13, 9));
+    });
+}
+
+template <typename W> W* place(W* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
+    return widget;
+}
+
+void selectSpan(ConEditor* editor, int start, int length)
+{
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+}
+
+} // namespace
+
+LevelsPane::LevelsPane(ucConEdit* edit) : QObject(edit), m_edit(edit), m_paneStrip(edit->tbsCon)
+{
+    setObjectName("LevelsPane");
+    QFrame* frame = edit->fraCon[kLevelsPane];
+    lblEpisode = place(new QLabel("Episode/Level", frame), "lblEpisode", 120, 240, 1335, 255);
+    cboEpisode = place(new ListCombo(frame), "cboEpisode", 120, 480, 1215, 315);
+    lblMap = place(new QLabel("Map file", frame), "lblMap", 1440, 240, 1335, 255);
+    txtMap = place(new QLineEdit(frame), "txtMap", 1440, 480, 1695, 315);
+    cmdInsert0 = place(new QPushButton("Insert", frame), "cmdInsert0", 3240, 360, 735, 375);
+    cmdMap = place(new QPushButton(frame), "cmdMap", 4080, 360, 375, 375);
+    lblTitle = place(new QLabel("Title", frame), "lblTitle", 120, 960, 855, 255);
+    txtTitle = place(new QLineEdit(frame), "txtTitle", 120, 1200, 3015, 315);
+    cmdInsert1 = place(new QPushButton("Insert", frame), "cmdInsert1", 3240, 1080, 735, 375);
+    cmdMap->setIcon(mapIcon());
+    cmdInsert0->setEnabled(false);
+    cmdInsert1->setEnabled(false);
+    new TypedLimit(txtMap, 13);
+    new TypedLimit(txtTitle, 32);
+
+    connect(cboEpisode, &ListCombo::Click, this, &LevelsPane::cboEpisode_Click);
+    connect(cmdInsert0, &QPushButton::clicked, this, [this] { cmdInsert_Click(0); });
+    connect(cmdInsert1, &QPushButton::clicked, this, [this] { cmdInsert_Click(1); });
+    connect(cmdMap, &QPushButton::clicked, this, &LevelsPane::cmdMap_Click);
+    txtMap->installEventFilter(this);
+    txtTitle->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { rtbCon_GotFocus(now); });
+}
+
+ConEditor* LevelsPane::current() const
+{
+    return m_edit->editor(m_edit->GetCurrentIndex());
+}
+
+void LevelsPane::LoadEpisodeCombo()
+{
+    const WaitCursor wait;
+    cboEpisode->Clear();
+    if (ConEditor* editor = current())
+        cboEpisode->AddItems(levelinfo::LoadEpisodeCombo(editor->document()->toRawText()));
+}
+
+bool LevelsPane::EpisodeListEmpty() const
+{
+    return cboEpisode->ListCount() == 0;
+}
+
+void LevelsPane::ClearEpisodeList()
+{
+    cboEpisode->Clear();
+}
+
+void LevelsPane::ResetLevelInfo()
+{
+    cboEpisode->SetListIndex(-1);
+    txtMap->clear();
+    txtTitle->clear();
+    cmdInsert0->setEnabled(false);
+    cmdInsert1->setEnabled(false);
+}
+
+void LevelsPane::cboEpisode_Click()
+{
+    if (cboEpisode->ListIndex() >= 0) ShowLevelInfo(cboEpisode->Text());
+}
+
+void LevelsPane::ShowLevelInfo(const QString& item)
+{
+    ConEditor* editor = current();
+    if (!editor || editor->document()->isEmpty()) return;
+    const levelinfo::LevelInfo info = levelinfo::ShowLevelInfo(editor->document()->toRawText(), item);
+    if (!info.found) {
+        selectSpan(editor, 0, 0);
+        return;
+    }
+    txtMap->setText(info.map);
+    txtTitle->setText(info.title);
+    selectSpan(editor, info.selection.start, info.selection.length);
+}
+
+bool LevelsPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == txtMap || watched == txtTitle)) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        chooseBox(box);
+        // A click that gave the focus would place the caret over the selection.
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void LevelsPane::chooseBox(QLineEdit* box)
+{
+    box->selectAll();
+    if (ConEditor* editor = current()) {
+        const int hit = consearch::find(editor->document()->toRawText(), box->text());
+        if (hit >= 0) selectSpan(editor, hit, int(box->text().size()));
+    }
+    cmdInsert0->setEnabled(box == txtMap);
+    cmdInsert1->setEnabled(box == txtTitle);
+}
+
+void LevelsPane::cmdInsert_Click(int index)
+{
+    ConEditor* editor = current();
+    if (!editor) return;
+    QTextCursor cursor = editor->textCursor();
+    if (!cursor.hasSelection()) return;
+    cursor.beginEditBlock();
+    cursor.insertText(index == 0 ? txtMap->text() : txtTitle->text());
+    cursor.endEditBlock();
+    editor->setTextCursor(cursor);
+}
+
+void LevelsPane::cmdMap_Click()
+{
+    chooseBox(txtMap);
+    platform::FileDialogRequest request;
+    request.filter = QStringLiteral("MAP Files (*.map)|*.map");
+    request.filterIndex = 1;
+    request.initialFolder = m_edit->ConFolder;
+    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    if (!chosen.ok || chosen.files.isEmpty()) return;
+    txtMap->setText(QFileInfo(chosen.files.first()).fileName());
+    cmdInsert0->setFocus();
+}
+
+void LevelsPane::rtbCon_GotFocus(QWidget* now)
+{
+    if (m_paneStrip && m_paneStrip->currentIndex() == kLevelsPane && qobject_cast<ConEditor*>(now) &&
+        m_edit->isAncestorOf(now))
+        ResetLevelInfo();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class ConEditor;
+class ListCombo;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class ucConEdit;
+
+// The "Levels/Maps" pane in the editor's fifth pane frame: the levels of the
+// current file, the chosen level's map file and title, and the Insert
+// buttons that write a box over the editor's selection.
+class LevelsPane : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LevelsPane(ucConEdit* edit);
+
+    void LoadEpisodeCombo();
+    bool EpisodeListEmpty() const;
+    void ClearEpisodeList();
+    void ResetLevelInfo();
+    void ShowLevelInfo(const QString& item);
+
+    QLabel* lblEpisode;
+    ListCombo* cboEpisode;
+    QLabel* lblMap;
+    QLineEdit* txtMap;
+    QPushButton* cmdInsert0;
+    QPushButton* cmdMap;
+    QLabel* lblTitle;
+    QLineEdit* txtTitle;
+    QPushButton* cmdInsert1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cboEpisode_Click();
+    // A box got the focus: its text is found in the editor and its own
+    // Insert button enabled.
+    void chooseBox(QLineEdit* box);
+    void cmdInsert_Click(int index);
+    void cmdMap_Click();
+    void rtbCon_GotFocus(QWidget* now);
+    ConEditor* current() const;
+
+    ucConEdit* m_edit;
+    // Focus moves while the control is taken down too.
+    QPointer<QTabWidget> m_paneStrip;
+};

@@ -1,0 +1,145 @@
+#include "ConFormats.h"
+#include "DocumentColours.h"
+#include "EditorFixture.h"
+#include "EditorTestUtil.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// The status texts raised, each with whether the hourglass showed.
+struct StatusLog {
+    explicit StatusLog(ucConEdit& w)
+    {
+        QObject::connect(&w, &ucConEdit::SettingTextColor, [this](const QString& text) {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            texts << text + (c && c->shape() == Qt::WaitCursor ? " (wait)" : "");
+        });
+    }
+    QStringList texts;
+};
+
+QByteArray crlf(const char* text)
+{
+    return QByteArray(text).replace("\n", "\r\n");
+}
+
+} // namespace
+
+TEST_F(EditorTest, ColouringShowsOnTheDocumentsFormats)
+{
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"define GREEN 1 // define x\nactor FOO 0 /* ai */ move",
+         "[R:define] GREEN 1 [G:// define x]\n[R:actor] FOO 0 [G:/* ai */ ][R:move]"},
+        {"definequote 1 HI\ndefinelevelname 0 0 E1L1.MAP 01:45 01:45 HOLLYWOOD\n"
+         "definesound 1 A.VOC 0 0 0 0 0\nactor X",
+         "[R:definequote] 1 HI\n[B:definelevelname] 0 0 E1L1.MAP 01:45 01:45 HOLLYWOOD\n"
+         "[R:definesound] 1 A.VOC 0 0 0 0 0\nactor X"},
+        {"definequote 1 HI\ndefinelevelname 0 0 E1L1.MAP 01:45 01:45 HOLLYWOOD\n"
+         "xdefinesoundx 1 A.VOC 0 0 0 0 0\nactor X",
+         "[R:definequote] 1 HI\n[B:definelevelname] 0 0 E1L1.MAP 01:45 01:45 HOLLYWOOD\n"
+         "xdefinesoundx 1 A.VOC 0 0 0 0 0\n[R:actor] X"},
+        {"definelevelname 0 0 E1L1.MAP 01:45 01:45 HOLLYWOOD\ndefinesound 1 A.VOC 0 0 0 0 0\n"
+         "useractor notenemy X\nactor X\n// gamestartup 1\nDEFINE Y 2",
+         "definelevelname 0 0 E1L1.MAP 01:45 01:45 HOLLYWOOD\ndefinesound 1 A.VOC 0 0 0 0 0\n"
+         "[R:useractor] notenemy X\n[R:actor] X\n[G:// gamestartup 1]\n[R:DEFINE] Y 2"},
+        {"/*/ x", "[G:/*/ ]x"},
+        {"state a/b ends /* open\nmove", "[R:state] a[G:/b] [R:ends] [G:/* open\nmove]"},
+        {"definequote 1 x\nuseractor y\nmusic 0 a.mid",
+         "[R:definequote] 1 x\n[R:useractor] y\n[R:music] 0 a.mid"},
+    };
+    ucConEdit& w = make();
+    button("Colorize")->trigger();
+    int n = 0;
+    for (const Case& c : cases) {
+        w.OpenConFile(con(QStringLiteral("c%1.con").arg(n++), crlf(c.text)));
+        EXPECT_EQ(colouredText(current()->document()), QString::fromLatin1(c.expected)) << c.text;
+        EXPECT_EQ(current()->colourState, "COLOR");
+        EXPECT_EQ(w.tabMarker(w.GetCurrentIndex()), "BlackDot");
+        EXPECT_FALSE(current()->document()->isUndoAvailable()) << c.text;
+        EXPECT_EQ(current()->textCursor().position(), 0);
+    }
+}
+
+TEST_F(EditorTest, ColouringRaisesItsTextsOnceAndReleasingMakesAllBlack)
+{
+    const QString path = con("a.con", crlf("actor A // note\ndefine X 1\n"));
+    ucConEdit& w = make();
+    w.OpenConFile(path);
+    StatusLog log(w);
+    QTextCursor middle = current()->textCursor();
+    middle.setPosition(4);
+    middle.setPosition(9, QTextCursor::KeepAnchor);
+    current()->setTextCursor(middle);
+
+    button("Colorize")->trigger();
+    EXPECT_EQ(log.texts, QStringList({"Colorizing, please wait... (wait)", "Morvane Version 4.0 (wait)"}));
+    EXPECT_EQ(colouredText(current()->document()), "[R:actor] A [G:// note]\n[R:define] X 1\n");
+    EXPECT_FALSE(current()->textCursor().hasSelection());
+    EXPECT_EQ(current()->textCursor().position(), 0);
+    EXPECT_EQ(w.tabMarker(0), "BlackDot");
+    EXPECT_FALSE(current()->document()->isUndoAvailable());
+
+    // Coloured already: nothing is done and nothing raised.
+    log.texts.clear();
+    w.ColorizeCon(0);
+    EXPECT_TRUE(log.texts.isEmpty());
+
+    button("Colorize")->trigger();
+    EXPECT_TRUE(log.texts.isEmpty());
+    EXPECT_EQ(colouredText(current()->document()), "actor A // note\ndefine X 1\n");
+    EXPECT_EQ(current()->colourState, "BW");
+    EXPECT_EQ(w.tabMarker(0), "BlackDot");
+    EXPECT_FALSE(current()->document()->isUndoAvailable());
+    EXPECT_EQ(current()->textCursor().position(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(EditorTest, ChoosingATabShowsThatFilesColourState)
+{
+    const QString a = con("a.con", "actor A"), b = con("b.con", "actor B"), c = con("c.con", "actor C");
+    ucConEdit& w = make();
+    w.OpenConFile(a);
+    w.OpenConFile(b);
+    w.tbsRtb->setCurrentIndex(0);
+    button("Colorize")->trigger();
+    w.tbsRtb->setCurrentIndex(1);
+    EXPECT_FALSE(button("Colorize")->isChecked());
+    w.OpenConFile(c);
+    EXPECT_EQ(colouredText(w.editor(2)->document()), "actor C");
+    EXPECT_EQ(w.editor(2)->colourState, "BW");
+
+    w.tbsRtb->setCurrentIndex(0);
+    EXPECT_TRUE(button("Colorize")->isChecked());
+    EXPECT_EQ(colouredText(w.editor(0)->document()), "[R:actor] A");
+    EXPECT_EQ(colouredText(w.editor(1)->document()), "actor B");
+}
+
+TEST_F(EditorTest, ColouringKeepsTheUsersUndoStep)
+{
+    const QString path = con("a.con", crlf("actor A\n"));
+    ucConEdit& w = make();
+    w.OpenConFile(path);
+    typeAtEnd("move");
+    ASSERT_TRUE(conformats::CanUndo(current()));
+
+    button("Colorize")->trigger();
+    EXPECT_EQ(colouredText(current()->document()), "[R:actor] A\n[R:move]");
+    EXPECT_TRUE(conformats::CanUndo(current()));
+    conformats::UndoEdit(current());
+    EXPECT_EQ(colouredText(current()->document()), "[R:actor] A\n");
+    EXPECT_FALSE(conformats::CanUndo(current()));
+    EXPECT_FALSE(current()->document()->isUndoAvailable());
+
+    // Released, pressed and released again, then undone: the text stays black.
+    typeAtEnd("ai");
+    button("Colorize")->trigger();
+    button("Colorize")->trigger();
+    button("Colorize")->trigger();
+    EXPECT_EQ(colouredText(current()->document()), "actor A\nai");
+    conformats::UndoEdit(current());
+    EXPECT_EQ(colouredText(current()->document()), "actor A\n");
+}

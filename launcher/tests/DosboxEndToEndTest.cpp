@@ -1,0 +1,250 @@
+// A whole game under the real DOSBox on an X server of the test's own: the
+// launch installs a TC, the console watch follows DOSBox's window through
+// the X11 backend and, once DOSBox has closed, cleans the TC up.
+#include "ConsoleWatch.h"
+#include "LauncherTestUtil.h"
+#include "Process.h"
+#include "Settings.h"
+#include "StartedPrograms.h"
+#include "TestEnv.h"
+#include "X11WindowSystem.h"
+#include "XServer.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <csignal>
+#include <optional>
+
+using platform::WindowId;
+
+namespace {
+
+// Waits about 3 s (INT 15h, AH 86h: 2D0000h microseconds) and ends (INT 21h, AH 4Ch).
+const QByteArray kWaitingProgram = QByteArray::fromHex("B486B92D00BA0000CD15B8004CCD21");
+
+// The first tick comes while DOSBox is still opening its window.
+constexpr int kFirstTickMs = 1;
+constexpr int kTickMs = 250;
+
+// The X11 backend, and what the watch asked of it and was told.
+class RecordingWindows : public platform::WindowSystem
+{
+public:
+    explicit RecordingWindows(const QByteArray& display) : m_x11(display) {}
+
+    QList<WindowId> topLevelWindows() override { return m_x11.topLevelWindows(); }
+    QList<WindowId> childWindows(WindowId parent) override { return m_x11.childWindows(parent); }
+    QString caption(WindowId w) override
+    {
+        const QString text = m_x11.caption(w);
+        captions.append(text);
+        return text;
+    }
+    WindowId foreground() override { return m_x11.foreground(); }
+    bool isWindow(WindowId w) override { return m_x11.isWindow(w); }
+    bool isVisible(WindowId w) override { return m_x11.isVisible(w); }
+    bool show(WindowId w) override { return request("show", m_x11.show(w)); }
+    bool hide(WindowId w) override { return request("hide", m_x11.hide(w)); }
+    bool close(WindowId w) override { return request("close", m_x11.close(w)); }
+    bool pressButton(WindowId w) override { return request("press", m_x11.pressButton(w)); }
+    WindowId windowOfProcess(qint64 pid) override
+    {
+        if (!pids.contains(pid)) pids.append(pid);
+        return m_x11.windowOfProcess(pid);
+    }
+
+    QStringList captions; // since the test last cleared them
+    QStringList requests; // show, hide, close, press
+    QList<qint64> pids;   // the processes the watch looked for
+
+private:
+    bool request(const char* what, bool done)
+    {
+        requests.append(what);
+        return done;
+    }
+    platform::X11WindowSystem m_x11;
+};
+
+// Sets environment variables while it lives.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const QList<QByteArray>& names, const QByteArray& value)
+    {
+        for (const QByteArray& name : names) {
+            m_old.append(
+                {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+            qputenv(name, value);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : m_old)
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    QList<QPair<QByteArray, std::optional<QByteArray>>> m_old;
+};
+
+// Every file below a folder with its bytes, by relative path.
+QMap<QString, QByteArray> contents(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readAll(path));
+    }
+    return files;
+}
+
+// Why DOSBox cannot run here, or "" when it can.
+QString dosboxFailure(const QString& home)
+{
+    const QString program = QStandardPaths::findExecutable(platform::process::dosboxProgram());
+    if (program.isEmpty()) return "DOSBox (" + platform::process::dosboxProgram() + ") is not installed";
+    ScopedEnvironment temporaryHome({"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}, QFile::encodeName(home));
+    QProcess dosbox;
+    dosbox.start(program, {"-version"});
+    if (!dosbox.waitForFinished(10000) || dosbox.exitStatus() != QProcess::NormalExit ||
+        dosbox.exitCode() != 0)
+        return program + " -version did not run";
+    return {};
+}
+
+// The backend installed and the watch's intervals shortened while it lives;
+// a DOSBox left running by a failed test is ended with it.
+struct WatchedDesktop {
+    explicit WatchedDesktop(const QByteArray& display) : windows(display)
+    {
+        platform::WindowSystem::install(&windows);
+        ConsoleWatch::setIntervals(kFirstTickMs, kTickMs);
+    }
+    ~WatchedDesktop()
+    {
+        for (qint64 pid : windows.pids)
+            if (platform::process::isRunning(pid)) kill(pid_t(pid), SIGKILL);
+        ConsoleWatch::setIntervals(ConsoleWatch::kFirstTickMs, ConsoleWatch::kTickMs);
+        platform::WindowSystem::install(nullptr);
+    }
+    WatchedDesktop(const WatchedDesktop&) = delete;
+    WatchedDesktop& operator=(const WatchedDesktop&) = delete;
+
+    RecordingWindows windows;
+};
+
+// What one tick of tmrDosWin saw and left.
+struct Tick {
+    QStringList captions;     // read by the watch
+    bool gameRunning = false; // DOSBox after the tick
+    bool tcInstalled = false; // the TC's group in the game folder after the tick
+    bool watchGoesOn = false; // tmrDosWin still runs
+};
+
+void playAGameWithATC(XServer::Manager manager)
+{
+    XServer x(manager);
+    if (!x.failure().isEmpty()) GTEST_SKIP() << "No X server for this test: " << x.failure().toStdString();
+    TestEnv env;
+    const QString home = env.folder("home");
+    const QString failure = dosboxFailure(home);
+    if (!failure.isEmpty()) GTEST_SKIP() << "DOSBox cannot run for this test: " << failure.toStdString();
+    // DOSBox (and its sound library) write their settings in the home folder.
+    ScopedEnvironment temporaryHome({"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}, QFile::encodeName(home));
+
+    WatchedDesktop desktop(x.displayName());
+    RecordingWindows& windows = desktop.windows;
+
+    const QString game = env.folder("duke3d");
+    env.write("duke3d/DUKE3D.EXE", kWaitingProgram);
+    env.write("duke3d/DUKE3D.CFG", "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
+    // The TC's map would be shadowed by this one: the launch sets it aside.
+    env.write("duke3d/E1L1.MAP", "the user's map");
+    const QString group = env.write(
+        "tc/MYTC.GRP", groupOf({{"MYTC.CON", "definevolumename 0 FIRST ONE\r\ndefineskillname 0 EASY\r\n"
+                                             "definelevelname 0 0 e1l1.map 01:00 02:00 OPENING\r\n"},
+                                {"E1L1.MAP", "tc map"}}));
+    for (const auto& [field, value] : QList<QPair<QString, QString>>{
+             {"VersionComp", "1.4/1.5 Atomic"}, {"NAME", "MyTC"}, {"GroupFile", group}, {"GameCon", ""}})
+        platform::settings::SaveSetting("DefinedTCs", "MyTC" + field, value);
+    platform::settings::SaveSetting("Prefs", "LastVersion", "Duke15");
+    platform::settings::SaveSetting("Paths", "Duke15Path", game);
+    platform::settings::SaveSetting("Prefs", "CloseDosWin", "Yes");
+    const QMap<QString, QByteArray> before = contents(game);
+
+    ucComLn control;
+    auto* tmrDosWin = child<QTimer>(control, "tmrDosWin");
+    ASSERT_NE(tmrDosWin, nullptr);
+    QList<Tick> ticks;
+    // Connected after the control's own handler: sees what each tick left.
+    QObject::connect(tmrDosWin, &QTimer::timeout, &control, [&] {
+        Tick t;
+        t.captions = windows.captions;
+        windows.captions.clear();
+        for (qint64 pid : windows.pids)
+            t.gameRunning = t.gameRunning || platform::process::isRunning(pid);
+        t.tcInstalled = QFile::exists(game + "/MYTC.GRP");
+        t.watchGoesOn = tmrDosWin->isActive();
+        ticks.append(t);
+    });
+
+    clickBox(control, "chkSingle");
+    child<ListCombo>(control, "cboTotConv")->setCurrentIndex(1);
+    for (const char* list : {"cboEpisode", "cboLevel", "cboSkill"})
+        child<ListCombo>(control, list)->setCurrentIndex(0);
+    child<QToolBar>(control, "tbToolBar")->findChild<QAction*>("Launch")->trigger();
+
+    EXPECT_TRUE(QFile::exists(game + "/MYTC.GRP")) << "the TC is installed for the game";
+    EXPECT_EQ(env.read("duke3d/E1L1.MAPorg"), "the user's map");
+    EXPECT_EQ(tmrDosWin->interval(), kFirstTickMs);
+    const bool ended = QTest::qWaitFor([&] { return !tmrDosWin->isActive(); }, 30000);
+    // A clean-up run twice would take a tick after the watch ended.
+    QTest::qWait(4 * kTickMs);
+    ASSERT_TRUE(ended) << "the watch still runs after 30 s";
+
+    EXPECT_EQ(windows.pids.size(), 1) << "the watch looks at the game it launched only";
+    int seen = 0;
+    for (const Tick& t : ticks)
+        if (t.captions.contains("DUKE3D")) {
+            ++seen;
+            EXPECT_TRUE(t.tcInstalled && t.watchGoesOn) << "the watch goes on while the game runs";
+        }
+    EXPECT_GE(seen, 1) << "the watch saw the game's console";
+    ASSERT_FALSE(ticks.isEmpty());
+    // The watch ended at its last tick, the one that cleaned up, once DOSBox had closed.
+    for (qsizetype i = 0; i + 1 < ticks.size(); ++i)
+        EXPECT_TRUE(ticks[i].tcInstalled && ticks[i].watchGoesOn) << "tick " << i;
+    EXPECT_FALSE(ticks.last().tcInstalled);
+    EXPECT_FALSE(ticks.last().watchGoesOn);
+    EXPECT_FALSE(ticks.last().gameRunning);
+    EXPECT_TRUE(windows.requests.isEmpty())
+        << "DOSBox closed on its own: " << windows.requests.join(' ').toStdString();
+    EXPECT_EQ(contents(game), before);
+    EXPECT_TRUE(QFile::exists(home + "/.dosbox")) << "DOSBox kept its settings in the temporary home";
+}
+
+} // namespace
+
+TEST(DosboxEndToEnd, TCGameOnABareServer)
+{
+    playAGameWithATC(XServer::Manager::Bare);
+}
+
+TEST(DosboxEndToEnd, TCGameWithAWindowManager)
+{
+    playAGameWithATC(XServer::Manager::Openbox);
+}

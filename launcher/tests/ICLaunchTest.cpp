@@ -6,6 +6,7 @@
 #include "rtbText.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -139,14 +140,17 @@ TEST(ICLaunch, JoinWritesTheIniStartsTheToolAndPressesInOrder)
 TEST(ICLaunch, HostWritesMapAndTicdupAndPressesHost)
 {
     Rig rig;
-    rig.env.write("ic/ic.ini", "[iC]\n[Game Setup]\nMap_Text=old.map\nX=1\n");
+    // Found and written back under its own name, letter case ignored.
+    QFile::remove(rig.ic + "/ic.ini");
+    rig.env.write("ic/IC.INI", "[iC]\n[Game Setup]\nMap_Text=old.map\nX=1\n");
     rig.addTool();
     rig.dialogOnPress();
     ScriptedDialogs dialogs;
     EXPECT_TRUE(rig.launch().LaunchICHost(rig.ic, "Duke Fan", "", 2));
     EXPECT_EQ(rig.events, (QStringList{"iC/&Host", "pause", "Game Options/OK"}));
-    EXPECT_EQ(rig.env.read("ic/ic.ini"),
+    EXPECT_EQ(rig.env.read("ic/IC.INI"),
               "[iC]\nPlayerName_Text=Duke Fan\n[Game Setup]\nTicdup_ItemIndex=2\nMap_Text=\nX=1\n");
+    EXPECT_EQ(QDir(rig.ic).entryList(QDir::Files), (QStringList{"IC.EXE", "IC.INI"}));
 }
 
 TEST(ICLaunch, AMissingButtonIsLookedForAfterEachPause)

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace platform::process {
 
@@ -108,6 +109,47 @@ StartResult startProgram(const QString& programPath, const QString& argumentText
     }
     // The window backend names DOSBox's window after the program it runs.
     if (isDosProgram(program)) recordDosProgram(pid, program);
+    result.started = true;
+    result.pid = pid;
+    return result;
+}
+
+QString windowsRunner()
+{
+    const QString named = qEnvironmentVariable("MORVANE_WINE");
+    const QString runner = named.isEmpty() ? QStringLiteral("wine") : named;
+    if (runner.contains('/')) return runner;
+    const QString found = QStandardPaths::findExecutable(runner);
+    return found.isEmpty() ? runner : found;
+}
+
+StartResult startWindowsProgram(const QString& programPath, const QString& workingFolder, WindowStyle style)
+{
+    StartResult result;
+    const QString program = files::resolvePath(programPath);
+    if (!files::FileExists(program)) {
+        result.error = program + " not found.";
+        return result;
+    }
+    const QString runner = windowsRunner();
+    if (!files::FileExists(runner)) {
+        result.error = runner + " not found. It runs Windows programs.";
+        return result;
+    }
+    // The runner's own "start /min" opens the program minimized; the name,
+    // a file of the working folder, is one argument of its own.
+    QStringList args{"start"};
+    if (style == WindowStyle::Minimized) args << "/min";
+    args << QFileInfo(program).fileName();
+    QProcess process;
+    process.setProgram(runner);
+    process.setArguments(args);
+    process.setWorkingDirectory(workingFolder);
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) {
+        result.error = runner + " could not be started.";
+        return result;
+    }
     result.started = true;
     result.pid = pid;
     return result;

@@ -26,6 +26,15 @@ QString dosboxProgram();
 QStringList dosboxArguments(const QString& programPath, const QString& argumentText,
                             const QString& workingFolder, WindowStyle style);
 
+// The program that runs Windows programs (the IC tool): MORVANE_WINE, else
+// "wine" on PATH.
+QString windowsRunner();
+
+// Starts a Windows program through the runner from its own folder, minimized
+// when asked; the reason in error when the program or the runner is missing.
+StartResult startWindowsProgram(const QString& programPath, const QString& workingFolder,
+                                WindowStyle style = WindowStyle::Normal);
+
 // Starts a program detached; argument text is split on blanks for native
 // programs and passed whole to DOS programs. No shell ever parses it: a DOS
 // command line holding a redirection character is refused.

@@ -17,6 +17,7 @@ public:
     bool hide(WindowId) override { return false; }
     bool close(WindowId) override { return false; }
     bool pressButton(WindowId) override { return false; }
+    bool canPressButtons() const override { return false; }
     WindowId windowOfProcess(qint64) override { return 0; }
 };
 

@@ -28,6 +28,9 @@ public:
     virtual bool close(WindowId w) = 0;
     // Presses a button window; false where the backend cannot.
     virtual bool pressButton(WindowId button) = 0;
+    // Whether the backend lists other programs' child windows and presses
+    // their buttons at all (X11 does not).
+    virtual bool canPressButtons() const = 0;
     // The top-level window of a process started by the platform, or 0.
     virtual WindowId windowOfProcess(qint64 pid) = 0;
 
@@ -67,8 +70,12 @@ public:
     bool close(WindowId w) override;
     bool pressButton(WindowId button) override;
     WindowId windowOfProcess(qint64 pid) override;
+    bool canPressButtons() const override { return m_canPress; }
+    // Tests of an X11-like desktop turn pressing off.
+    void setCanPressButtons(bool on) { m_canPress = on; }
 
 private:
+    bool m_canPress = true;
     QList<Window> m_windows; // topmost first
     WindowId m_next = 1;
     WindowId m_foreground = 0;

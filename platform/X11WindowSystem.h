@@ -40,6 +40,7 @@ public:
     bool hide(WindowId w) override;
     bool close(WindowId w) override;
     bool pressButton(WindowId) override { return false; }
+    bool canPressButtons() const override { return false; }
     WindowId windowOfProcess(qint64 pid) override;
 
 private:

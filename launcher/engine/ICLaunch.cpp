@@ -86,32 +86,11 @@ bool ICLaunch::writeIni(const QString& icFolder, const QList<Key>& keys)
     return true;
 }
 
-QString ICLaunch::wineProgram()
-{
-    const QString named = qEnvironmentVariable("MORVANE_WINE");
-    const QString wine = named.isEmpty() ? QStringLiteral("wine") : named;
-    if (wine.contains('/')) return wine;
-    const QString found = QStandardPaths::findExecutable(wine);
-    return found.isEmpty() ? wine : found;
-}
-
 platform::process::StartResult ICLaunch::startIcTool(const QString& icFolder)
 {
-    platform::process::StartResult result;
-    const QString program = platform::files::resolve(icFolder, QStringLiteral("ic.exe"));
-    if (!platform::files::FileExists(program)) {
-        result.error = program + " not found.";
-        return result;
-    }
-    const QString wine = wineProgram();
-    if (!platform::files::FileExists(wine)) {
-        result.error = wine + " not found. It runs the IC tool, a Windows program.";
-        return result;
-    }
-    // The runner's own "start /min" opens the tool minimized. Its name, being
-    // "ic.exe" in any letter case, holds no blank to split on.
-    return platform::process::startProgram(wine, "start /min " + QFileInfo(program).fileName(), icFolder,
-                                           platform::process::WindowStyle::Minimized);
+    return platform::process::startWindowsProgram(
+        platform::files::joinPath(icFolder, QStringLiteral("ic.exe")), icFolder,
+        platform::process::WindowStyle::Minimized);
 }
 
 bool ICLaunch::start(const QString& icFolder, qint64* pid)
@@ -130,12 +109,13 @@ bool ICLaunch::drive(qint64 pid, const QString& firstButton, const QString& seco
                      const QString& instruction)
 {
     const QString pressYourself = "Morvane cannot press the IC tool's buttons here.\r\n" + instruction;
+    const bool canPress = platform::WindowSystem::instance()->canPressButtons();
     const platform::WindowId main = modAPI::WaitForWindow(QStringLiteral("iC"), m_bounds.mainWindowMs, pid);
     if (main == 0) {
         inform("The IC tool did not open its window in time.\r\n" + pressYourself);
         return false;
     }
-    if (PressWindowButton(main, firstButton) != Press::Pressed) {
+    if (!canPress || PressWindowButton(main, firstButton) != Press::Pressed) {
         inform(pressYourself);
         return false;
     }

@@ -41,7 +41,6 @@ public:
     // ("wine" on PATH by default), minimized, from the folder.
     static platform::process::StartResult startIcTool(const QString& icFolder);
     // The Windows-program runner, as found, or the name given when it was not.
-    static QString wineProgram();
 
     enum class Press { Pressed, NoWindow, NoButton, CannotPress };
     // Presses the first child of window whose caption, upper-cased, begins

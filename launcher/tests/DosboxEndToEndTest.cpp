@@ -54,6 +54,7 @@ public:
     bool hide(WindowId w) override { return request("hide", m_x11.hide(w)); }
     bool close(WindowId w) override { return request("close", m_x11.close(w)); }
     bool pressButton(WindowId w) override { return request("press", m_x11.pressButton(w)); }
+    bool canPressButtons() const override { return m_x11.canPressButtons(); }
     WindowId windowOfProcess(qint64 pid) override
     {
         if (!pids.contains(pid)) pids.append(pid);

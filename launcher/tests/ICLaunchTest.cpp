@@ -31,6 +31,7 @@ public:
     std::function<void(const QString& window, const QString& button)> onPress;
     bool canPress = true;
 
+    bool canPressButtons() const override { return canPress; }
     QList<WindowId> childWindows(WindowId parent) override
     {
         return canPress ? FakeWindowSystem::childWindows(parent) : QList<WindowId>();
@@ -267,8 +268,7 @@ TEST(ICLaunch, AFailedStartOrIniSaysWhyAndStops)
         {"no ic.exe", [](Rig& r) { QFile::remove(r.ic + "/IC.EXE"); },
          rig.ic + "/ic.exe not found.\r\nLaunch aborted."},
         {"no Wine", [](Rig& r) { qputenv("MORVANE_WINE", QFile::encodeName(r.env.file("none/wine"))); },
-         rig.env.file("none/wine") +
-             " not found. It runs the IC tool, a Windows program.\r\nLaunch aborted."},
+         rig.env.file("none/wine") + " not found. It runs Windows programs.\r\nLaunch aborted."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

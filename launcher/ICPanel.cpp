@@ -194,26 +194,7 @@ void ICPanel::mskIcIp_Change()
 
 void ICPanel::cmdPlayerInfo_Click()
 {
-    {
-        frmTelBook book(window());
-        book.exec();
-    }
-    const QStringList contacts = ContactList::names();
-    QStringList listed;
-    for (int i = 0; i < cboICOpponent->ListCount(); ++i)
-        listed << cboICOpponent->List(i);
-    if (contacts.size() > listed.size()) {
-        // The last contact added ends up chosen, its address in the IP box.
-        for (const QString& name : contacts) {
-            if (listed.contains(name)) continue;
-            cboICOpponent->AddItem(name);
-            listed << name;
-            cboICOpponent->SetListIndex(cboICOpponent->ListCount() - 1);
-        }
-    } else {
-        cboICOpponent->Clear();
-        cboICOpponent->AddItems(contacts);
-    }
+    frmTelBook::showAndRefresh(window(), cboICOpponent);
 }
 
 void ICPanel::lblIcqCom_Click()

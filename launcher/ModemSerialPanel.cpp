@@ -115,28 +115,5 @@ void ModemSerialPanel::cmdModSetup_Click()
 
 void ModemSerialPanel::cmdModPlayerInfo_Click()
 {
-    {
-        frmTelBook book(window());
-        book.exec();
-    }
-    const QStringList contacts = ContactList::names();
-    if (contacts.isEmpty()) {
-        cboModOpponent->Clear();
-        return;
-    }
-    QStringList listed;
-    for (int i = 0; i < cboModOpponent->ListCount(); ++i)
-        listed << cboModOpponent->List(i);
-    if (contacts.size() > listed.size()) {
-        // The last contact added ends up chosen, its number in the phone box.
-        for (const QString& name : contacts) {
-            if (listed.contains(name)) continue;
-            cboModOpponent->AddItem(name);
-            listed << name;
-            cboModOpponent->SetListIndex(cboModOpponent->ListCount() - 1);
-        }
-    } else {
-        cboModOpponent->Clear();
-        cboModOpponent->AddItems(contacts);
-    }
+    frmTelBook::showAndRefresh(window(), cboModOpponent);
 }

@@ -3,6 +3,7 @@
 #include "ButtonRow.h"
 #include "Dialogs.h"
 #include "FormPlacement.h"
+#include "ListCombo.h"
 #include "MaskedBox.h"
 #include "Twips.h"
 #include "ucModule.h"
@@ -521,4 +522,27 @@ void frmTelBook::cmdCancel_Click()
         return;
     }
     reject();
+}
+
+void frmTelBook::showAndRefresh(QWidget* owner, ListCombo* opponents)
+{
+    {
+        frmTelBook book(owner);
+        book.exec();
+    }
+    const QStringList contacts = ContactList::names();
+    QStringList listed;
+    for (int i = 0; i < opponents->ListCount(); ++i)
+        listed << opponents->List(i);
+    if (contacts.size() > listed.size()) {
+        for (const QString& name : contacts) {
+            if (listed.contains(name)) continue;
+            opponents->AddItem(name);
+            listed << name;
+            opponents->SetListIndex(opponents->ListCount() - 1);
+        }
+    } else {
+        opponents->Clear();
+        opponents->AddItems(contacts);
+    }
 }

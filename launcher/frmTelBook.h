@@ -3,6 +3,8 @@
 #include "ContactList.h"
 
 #include <QDialog>
+
+class ListCombo;
 #include <QHash>
 
 #include <array>
@@ -25,6 +27,11 @@ public:
     enum Action { MoveFirst = 0, MovePrevious, MoveNext, MoveLast, New, Edit, Save, Delete, Cancel };
 
     explicit frmTelBook(QWidget* parent = nullptr);
+
+    // Shows the book over owner, then brings an opponent list up to date:
+    // contacts added meanwhile are appended and the last of them chosen
+    // (its handler fills the number or address); otherwise the list is refilled.
+    static void showAndRefresh(QWidget* owner, ListCombo* opponents);
 
     void CommandAction(int lAction);
     // 0 when nothing changed, else the answer (Yes, No, Cancel) to saving.

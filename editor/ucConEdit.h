@@ -69,7 +69,7 @@ public:
     QToolBar* tbToolBar = nullptr;
     QTabWidget* tbsCon = nullptr; // the pane strip
     std::array<QWidget*, 6> picCon{};
-    // The panes' frames, which the pane issues fill.
+    // The panes' frames; each pane fills its own.
     std::array<QFrame*, 6> fraCon{};
     QTabWidget* tbsRtb = nullptr; // the file tabs
     QMenu* mnuRtbPopup = nullptr;
@@ -84,7 +84,7 @@ public:
     randomizer::RandomSource randomSource = randomizer::processRandom();
     void RandomizeSection(const QString& key, const randomizer::Bounds& bounds);
 
-    // ---- Commands of the other editor parts; empty until they come.
+    // ---- Commands of the colouring, pane, find and converter parts.
     void ApplyColorize(int index);
     void ColorizeCon(int index);
     void LoadEpisodeCombo();

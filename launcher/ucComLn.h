@@ -98,8 +98,7 @@ private:
     // An IC launch lets events run while it waits; another Launch meanwhile is ignored.
     bool m_icLaunching = false;
 
-    // Members whose work comes with the TC, CON/RTS, console-watch, contact,
-    // modem, timer and IC features.
+    // The TC, CON/RTS, console-watch, contact, modem, timer and IC members.
     void SetupGameTimer();
     void CancelGameTimer();
     void PauseGameTimer();

@@ -6,8 +6,8 @@
 
 // What the launch hands to the rest of the control: the TC set-up and
 // clean-up, the CON/RTS swap, the console watch, the game timer, the IC
-// launch, the hourglass and the launch event. Until those parts exist they
-// have nothing to do.
+// launch, the hourglass and the launch event. The defaults do nothing, so a
+// test can override only what it watches.
 class LaunchHooks
 {
 public:

@@ -175,15 +175,7 @@ void playAGameWithATC(XServer::Manager manager)
     env.write("duke3d/DUKE3D.CFG", "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
     // The TC's map would be shadowed by this one: the launch sets it aside.
     env.write("duke3d/E1L1.MAP", "the user's map");
-    const QString group = env.write(
-        "tc/MYTC.GRP", groupOf({{"MYTC.CON", "definevolumename 0 FIRST ONE\r\ndefineskillname 0 EASY\r\n"
-                                             "definelevelname 0 0 e1l1.map 01:00 02:00 OPENING\r\n"},
-                                {"E1L1.MAP", "tc map"}}));
-    for (const auto& [field, value] : QList<QPair<QString, QString>>{
-             {"VersionComp", "1.4/1.5 Atomic"}, {"NAME", "MyTC"}, {"GroupFile", group}, {"GameCon", ""}})
-        platform::settings::SaveSetting("DefinedTCs", "MyTC" + field, value);
-    platform::settings::SaveSetting("Prefs", "LastVersion", "Duke15");
-    platform::settings::SaveSetting("Paths", "Duke15Path", game);
+    defineMyTC(env, game);
     platform::settings::SaveSetting("Prefs", "CloseDosWin", "Yes");
     const QMap<QString, QByteArray> before = contents(game);
 

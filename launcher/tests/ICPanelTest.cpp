@@ -76,18 +76,6 @@ template <typename D> void whenOpen(std::function<void(D&)> answer, bool* seen)
     });
 }
 
-struct ShellSpy {
-    ShellSpy()
-    {
-        platform::shell::setOpener([this](const QUrl& url) {
-            opened << url.toString();
-            return true;
-        });
-    }
-    ~ShellSpy() { platform::shell::setOpener({}); }
-    QStringList opened;
-};
-
 } // namespace
 
 TEST(ICPanel, TickingRefusesWithoutTheToolsFolderOrItsIni)

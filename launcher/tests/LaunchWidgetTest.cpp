@@ -111,15 +111,7 @@ TEST(LaunchThroughTheControl, ARefusedLaunchStartsNothing)
 TEST(LaunchThroughTheControl, ATCIsPickedLaunchedAndCleanedUp)
 {
     LaunchRig rig;
-    const QString group = rig.env.write(
-        "tc/MYTC.GRP", groupOf({{"MYTC.CON", "definevolumename 0 FIRST ONE\r\ndefineskillname 0 EASY\r\n"
-                                             "definelevelname 0 0 e1l1.map 01:00 02:00 OPENING\r\n"},
-                                {"E1L1.MAP", "tc map"}}));
-    for (const auto& [field, value] : QList<QPair<QString, QString>>{
-             {"VersionComp", "1.4/1.5 Atomic"}, {"NAME", "MyTC"}, {"GroupFile", group}, {"GameCon", ""}})
-        platform::settings::SaveSetting("DefinedTCs", "MyTC" + field, value);
-    platform::settings::SaveSetting("Prefs", "LastVersion", "Duke15");
-    platform::settings::SaveSetting("Paths", "Duke15Path", rig.game);
+    const QString group = defineMyTC(rig.env, rig.game);
     rig.env.write("duke3d/E1L1.MAP", "the user's map");
 
     ucComLn control;

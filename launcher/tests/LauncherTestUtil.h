@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ListCombo.h"
+#include "Settings.h"
+#include "Shell.h"
 #include "TestEnv.h"
 #include "ucComLn.h"
 
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTabBar>
+#include <QUrl>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -125,4 +128,36 @@ inline QByteArray groupOf(const Members& members)
     for (const auto& m : members)
         out += m.second;
     return out;
+}
+
+// Catches what the shell would open while it lives.
+struct ShellSpy {
+    ShellSpy()
+    {
+        platform::shell::setOpener([this](const QUrl& url) {
+            opened << url.toString();
+            return true;
+        });
+    }
+    ~ShellSpy() { platform::shell::setOpener({}); }
+    ShellSpy(const ShellSpy&) = delete;
+    ShellSpy& operator=(const ShellSpy&) = delete;
+    QStringList opened;
+};
+
+// The 1.4/1.5 TC "MyTC" of the version 1.4/1.5 game folder: a group holding
+// its CON (one episode, one level, one skill) and an E1L1.MAP. Returns the
+// group's path.
+inline QString defineMyTC(const TestEnv& env, const QString& game)
+{
+    const QString group = env.write(
+        "tc/MYTC.GRP", groupOf({{"MYTC.CON", "definevolumename 0 FIRST ONE\r\ndefineskillname 0 EASY\r\n"
+                                             "definelevelname 0 0 e1l1.map 01:00 02:00 OPENING\r\n"},
+                                {"E1L1.MAP", "tc map"}}));
+    for (const auto& [field, value] : QList<QPair<QString, QString>>{
+             {"VersionComp", "1.4/1.5 Atomic"}, {"NAME", "MyTC"}, {"GroupFile", group}, {"GameCon", ""}})
+        platform::settings::SaveSetting("DefinedTCs", "MyTC" + field, value);
+    platform::settings::SaveSetting("Prefs", "LastVersion", "Duke15");
+    platform::settings::SaveSetting("Paths", "Duke15Path", game);
+    return group;
 }

@@ -61,19 +61,6 @@ bool editing(frmTelBook& book)
            !button(book, "New")->isEnabled();
 }
 
-// Catches what the shell would open.
-struct ShellSpy {
-    ShellSpy()
-    {
-        platform::shell::setOpener([this](const QUrl& url) {
-            opened << url.toString();
-            return true;
-        });
-    }
-    ~ShellSpy() { platform::shell::setOpener({}); }
-    QStringList opened;
-};
-
 // Bob with every field, as the user enters him.
 void enterBob(frmTelBook& book)
 {

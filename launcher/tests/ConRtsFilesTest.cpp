@@ -1,5 +1,6 @@
 #include "ConRtsFiles.h"
 
+#include "LauncherTestUtil.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -13,21 +14,8 @@ using namespace comln::conrts;
 namespace {
 
 // A game folder with upper-case names and the eight originals beside the program.
-struct Folders {
-    TestEnv env;
-    QString game = env.folder("Duke3D");
-    QString program = env.folder("program");
-    Folders()
-    {
-        qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
-        for (const char* name : {"USER.CON", "GAME.CON", "DEFS.CON", "DUKE.RTS"})
-            env.write(QString("Duke3D/") + name, QByteArray("game ") + name);
-        for (const char* stem : {"MVUser", "MVGame", "MVDefs", "MVDuke"}) {
-            env.write(QString("program/") + stem + ".dat", QByteArray("1.3D ") + stem);
-            env.write(QString("program/") + stem + "p.dat", QByteArray("1.5 ") + stem);
-        }
-    }
-    ~Folders() { qunsetenv("MORVANE_PROGRAM_DIR"); }
+struct Folders : GameWithOriginals {
+    Folders() : GameWithOriginals("Duke3D") {}
 
     // Each game file's content, by the names the folder holds.
     QMap<QString, QByteArray> gameFiles() const

@@ -18,24 +18,14 @@ namespace {
 using platform::settings::SaveSetting;
 
 // A 1.3D game folder with upper-case files and the originals beside the program.
-struct Rig {
-    TestEnv env;
-    QString game = env.folder("duke");
-    QString program = env.folder("program");
-    Rig()
+struct Rig : GameWithOriginals {
+    Rig() : GameWithOriginals("duke")
     {
-        qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
         SaveSetting("Prefs", "LastVersion", "Duke13d");
         SaveSetting("Paths", "Duke13dPath", game);
         SaveSetting("Paths", "RTSPath", env.folder("rts"));
         SaveSetting("Paths", "CONPath", env.folder("cons"));
-        for (const char* name : {"USER.CON", "GAME.CON", "DEFS.CON", "DUKE.RTS"})
-            env.write(QString("duke/") + name, "game");
-        for (const char* stem : {"MVUser", "MVGame", "MVDefs", "MVDuke"})
-            env.write(QString("program/") + stem + ".dat", QByteArray("orig ") + stem);
     }
-    ~Rig() { qunsetenv("MORVANE_PROGRAM_DIR"); }
-    QByteArray gameFile(const char* name) const { return readAll(game + "/" + name); }
 };
 
 // The RTS/CON/Misc tab, whose panel is enabled only while it is shown.
@@ -106,15 +96,15 @@ TEST(ConRtsPanel, ReturnToOriginalAsksWarnsAndConfirms)
                                                    "Return USER, GAME, and DEFS cons to original?"}));
         EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbYesNo);
         EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-        EXPECT_EQ(rig.gameFile("DUKE.RTS"), "game");
+        EXPECT_EQ(rig.gameFile("DUKE.RTS"), "game DUKE.RTS");
     }
     {
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbYes).answerMsg(platform::vbOK);
         deRts->click();
         EXPECT_EQ(dialogs.messages().value(1), "DUKE.RTS has been returned to original.");
-        EXPECT_EQ(rig.gameFile("DUKE.RTS"), "orig MVDuke");
-        EXPECT_EQ(rig.gameFile("USER.CON"), "game");
+        EXPECT_EQ(rig.gameFile("DUKE.RTS"), "1.3D MVDuke");
+        EXPECT_EQ(rig.gameFile("USER.CON"), "game USER.CON");
     }
     {
         QFile::remove(rig.program + "/MVDefs.dat");
@@ -124,15 +114,15 @@ TEST(ConRtsPanel, ReturnToOriginalAsksWarnsAndConfirms)
         ASSERT_EQ(dialogs.calls().size(), 2) << "a warning, no confirmation";
         EXPECT_TRUE(dialogs.calls()[1].text.startsWith("One of the following files not found:"));
         EXPECT_EQ(dialogs.calls()[1].icon, platform::vbExclamation);
-        EXPECT_EQ(rig.gameFile("USER.CON"), "game");
+        EXPECT_EQ(rig.gameFile("USER.CON"), "game USER.CON");
     }
     {
-        rig.env.write("program/MVDefs.dat", "orig MVDefs");
+        rig.env.write("program/MVDefs.dat", "1.3D MVDefs");
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbYes).answerMsg(platform::vbOK);
         deCon->click();
         EXPECT_EQ(dialogs.messages().value(1), "USER, GAME, and DEFS cons have been returned to original.");
-        EXPECT_EQ(rig.gameFile("DEFS.CON"), "orig MVDefs");
+        EXPECT_EQ(rig.gameFile("DEFS.CON"), "1.3D MVDefs");
     }
     {
         // No game folder: a message, and nothing anywhere changes.
@@ -198,5 +188,5 @@ TEST(ConRtsPanel, TerminateRestoresUnlessTheLaunchedGameStillRuns)
     {
         ucComLn control;
     }
-    EXPECT_EQ(rig.gameFile("DUKE.RTS"), "orig MVDuke");
+    EXPECT_EQ(rig.gameFile("DUKE.RTS"), "1.3D MVDuke");
 }

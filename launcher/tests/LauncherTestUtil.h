@@ -161,3 +161,28 @@ inline QString defineMyTC(const TestEnv& env, const QString& game)
     platform::settings::SaveSetting("Paths", "Duke15Path", game);
     return group;
 }
+
+// A game folder holding USER.CON, GAME.CON, DEFS.CON and DUKE.RTS, each
+// "game <NAME>", and the eight original files beside the program, "1.3D
+// <stem>" and "1.5 <stem>" ("MVUser.dat" holds "1.3D MVUser").
+struct GameWithOriginals {
+    explicit GameWithOriginals(const QString& folderName) : game(env.folder(folderName))
+    {
+        qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
+        for (const char* name : {"USER.CON", "GAME.CON", "DEFS.CON", "DUKE.RTS"})
+            env.write(folderName + "/" + name, QByteArray("game ") + name);
+        for (const char* stem : {"MVUser", "MVGame", "MVDefs", "MVDuke"}) {
+            env.write(QString("program/") + stem + ".dat", QByteArray("1.3D ") + stem);
+            env.write(QString("program/") + stem + "p.dat", QByteArray("1.5 ") + stem);
+        }
+    }
+    ~GameWithOriginals() { qunsetenv("MORVANE_PROGRAM_DIR"); }
+    GameWithOriginals(const GameWithOriginals&) = delete;
+    GameWithOriginals& operator=(const GameWithOriginals&) = delete;
+
+    QByteArray gameFile(const char* name) const { return readAll(game + "/" + name); }
+
+    TestEnv env;
+    QString game;
+    QString program = env.folder("program");
+};

@@ -88,8 +88,13 @@ LevelsPane::LevelsPane(ucConEdit* edit) : QObject(edit), m_edit(edit), m_paneStr
     connect(cmdMap, &QPushButton::clicked, this, &LevelsPane::cmdMap_Click);
     txtMap->installEventFilter(this);
     txtTitle->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { rtbCon_GotFocus(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { rtbCon_GotFocus(now); });
+}
+
+void LevelsPane::stopFocusWatch()
+{
+    disconnect(m_focusWatch);
 }
 
 ConEditor* LevelsPane::current() const

@@ -19,6 +19,9 @@ class LevelsPane : public QObject
     Q_OBJECT
 public:
     explicit LevelsPane(ucConEdit* edit);
+    // The control's children lose their focus while they are destroyed: the
+    // control stops the pane's focus watch before that.
+    void stopFocusWatch();
 
     void LoadEpisodeCombo();
     bool EpisodeListEmpty() const;
@@ -52,4 +55,5 @@ private:
     ucConEdit* m_edit;
     // Focus moves while the control is taken down too.
     QPointer<QTabWidget> m_paneStrip;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -74,6 +74,11 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
                                                platform::folders::programFolder());
 }
 
+ucConEdit::~ucConEdit()
+{
+    if (levelsPane) levelsPane->stopFocusWatch();
+}
+
 void ucConEdit::SetQuilletVersion(const QString&, const QString&) {}
 
 // ---- Tabs

@@ -29,6 +29,7 @@ class ucConEdit : public QWidget
     Q_OBJECT
 public:
     explicit ucConEdit(QWidget* parent = nullptr);
+    ~ucConEdit() override;
 
     // ---- Public interface, called by name
     Q_INVOKABLE void SetQuilletVersion(const QString& strVersion, const QString& strDefault);

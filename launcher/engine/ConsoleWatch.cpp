@@ -43,13 +43,17 @@ bool ConsoleWatch::anyRunning()
     return !m_pids.isEmpty();
 }
 
-platform::WindowId ConsoleWatch::consoleWindow(const QString& text)
+platform::WindowId ConsoleWatch::consoleWindow(const QString& text, QString* caption)
 {
     platform::WindowSystem* ws = platform::WindowSystem::instance();
     for (qint64 pid : m_pids) {
         const platform::WindowId w = ws->windowOfProcess(pid);
-        if (w != 0 && platform::likeMatch(ws->caption(w).left(kCaptionChars), '*' + text) && ws->isWindow(w))
+        if (w == 0) continue;
+        const QString shown = ws->caption(w).left(kCaptionChars);
+        if (platform::likeMatch(shown, '*' + text) && ws->isWindow(w)) {
+            *caption = shown;
             return w;
+        }
     }
     return 0;
 }
@@ -57,7 +61,8 @@ platform::WindowId ConsoleWatch::consoleWindow(const QString& text)
 ConsoleWatch::Result ConsoleWatch::act(const QString& text, int action)
 {
     anyRunning(); // a process that ended has no console left
-    const platform::WindowId w = consoleWindow(text);
+    QString caption;
+    const platform::WindowId w = consoleWindow(text, &caption);
     if (w == 0) return Result::NoWindow;
     platform::WindowSystem* ws = platform::WindowSystem::instance();
     switch (action) {
@@ -73,8 +78,9 @@ ConsoleWatch::Result ConsoleWatch::act(const QString& text, int action)
         if (m_hooks.DukeWindowChanged) m_hooks.DukeWindowChanged(true);
         return Result::Done;
     case KillWindowIfTextDiff:
-        if (ws->caption(w).left(kCaptionChars).compare(text, Qt::CaseInsensitive) == 0)
-            return Result::Refused;
+        // The caption it was found by: a window going away as its program
+        // ends reads as nameless a moment later, which is no change of text.
+        if (caption.compare(text, Qt::CaseInsensitive) == 0) return Result::Refused;
         [[fallthrough]];
     case KillWindow:
         ws->close(w);

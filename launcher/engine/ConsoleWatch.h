@@ -61,7 +61,9 @@ public:
 private:
     enum class Result { NoWindow, Done, Refused };
     Result act(const QString& text, int action);
-    platform::WindowId consoleWindow(const QString& text);
+    // The console of a watched process whose caption ends in text, with the
+    // caption it was found by.
+    platform::WindowId consoleWindow(const QString& text, QString* caption);
     bool anyRunning();
     void end();
 

@@ -6,6 +6,8 @@
 #include "modGeneral.h"
 #include "modGroup.h"
 
+#include <limits>
+
 #include <QFileInfo>
 #include <QLocale>
 
@@ -30,6 +32,20 @@ std::optional<PackList::SourceFile> PackList::readSourceFile(const QString& fold
     return SourceFile{directory, name, info.size(), info.lastModified()};
 }
 
+QString PackList::modifiedText(const QDateTime& modified)
+{
+    // The short format shows no seconds: files of one minute, as a folder
+    // often holds many of, share one text.
+    const qint64 seconds = modified.toSecsSinceEpoch();
+    const qint64 minute = !modified.isValid() ? std::numeric_limits<qint64>::min()
+                                              : (seconds >= 0 ? seconds : seconds - 59) / 60;
+    if (minute != m_modifiedMinute || m_modifiedText.isNull()) {
+        m_modifiedMinute = minute;
+        m_modifiedText = QLocale().toString(modified, QLocale::ShortFormat);
+    }
+    return m_modifiedText;
+}
+
 PackList::Added PackList::AddRows(const QString& folder, const QString& name)
 {
     const std::optional<SourceFile> file = readSourceFile(folder, name);
@@ -41,29 +57,35 @@ PackList::Added PackList::AddRows(const QString& folder, const QString& name)
     }
 
     const QString folded = name.toUpper();
-    int replaced = -1;
+    int replaced = -1, replacedPending = -1;
     if (m_names.contains(folded)) {
         if (platform::MsgBox(name + " is already in list. Overwrite?", platform::vbYesNo, "Morvane") !=
             platform::vbYes)
             return Added::Declined;
         for (int i = 0; i < m_model.count() && replaced < 0; ++i)
             if (m_model.text(i, FileName).toUpper() == folded) replaced = i;
-    } else if (m_model.count() >= modGroup::kMaxEntries) {
+        for (int i = 0; replaced < 0 && i < m_pending.size() && replacedPending < 0; ++i)
+            if (m_pending[i].cells[FileName].toUpper() == folded) replacedPending = i;
+    } else if (m_model.count() + m_pending.size() >= modGroup::kMaxEntries) {
         platform::MsgBox("A group file holds at most 32767 files.",
                          platform::vbOKOnly | platform::vbExclamation, "Morvane");
         return Added::Full;
     }
 
     if (replaced >= 0) m_model.removeRowAt(replaced);
+    if (replacedPending >= 0) m_pending.removeAt(replacedPending);
     ReportModel::Row row;
     row.size = file->size;
     row.cells = {file->directory,
                  file->name,
                  QString::number(file->size),
                  modGeneral::typeText(file->name),
-                 QLocale().toString(file->modified, QLocale::ShortFormat),
+                 modifiedText(file->modified),
                  QString()};
-    m_model.appendRows({row});
+    if (m_bulk)
+        m_pending.append(row);
+    else
+        m_model.appendRows({row});
     m_names.insert(folded);
     return Added::Yes;
 }

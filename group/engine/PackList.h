@@ -74,8 +74,19 @@ public:
     class Bulk
     {
     public:
-        explicit Bulk(PackList& list) : m_list(list) { m_list.m_model.holdSort(true); }
-        ~Bulk() { m_list.m_model.holdSort(false); }
+        // Rows added meanwhile reach the model in one insertion at the end.
+        explicit Bulk(PackList& list) : m_list(list)
+        {
+            m_list.m_model.holdSort(true);
+            m_list.m_bulk = true;
+        }
+        ~Bulk()
+        {
+            m_list.m_bulk = false;
+            m_list.m_model.appendRows(m_list.m_pending);
+            m_list.m_pending.clear();
+            m_list.m_model.holdSort(false);
+        }
 
     private:
         PackList& m_list;
@@ -83,7 +94,12 @@ public:
 
 private:
     void rebuildNames();
+    QString modifiedText(const QDateTime& modified);
 
     ReportModel m_model;
-    QSet<QString> m_names; // upper-cased file names of the rows
+    bool m_bulk = false;
+    qint64 m_modifiedMinute = 0;
+    QString m_modifiedText;
+    QList<ReportModel::Row> m_pending; // rows of a bulk add, after the model's
+    QSet<QString> m_names;             // upper-cased file names of the rows
 };

@@ -4,6 +4,14 @@
 
 namespace platform::gametext {
 
+int lineEnd(const QString& text, int from)
+{
+    int end = from;
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+        ++end;
+    return end;
+}
+
 QByteArray toBytes(const QString& text)
 {
     return text.toLatin1();

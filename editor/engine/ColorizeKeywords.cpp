@@ -14,7 +14,7 @@ enum : std::uint8_t { Black, Red, Blue, Green, Other };
 
 bool isLineBreak(QChar c)
 {
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+    return consearch::LineBreaks.contains(c);
 }
 
 class Scan

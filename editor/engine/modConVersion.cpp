@@ -217,7 +217,7 @@ QString block(const char* const (&lines)[N], bool endsWithBreak, const char* lin
 
 bool isLineBreak(QChar c)
 {
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+    return consearch::LineBreaks.contains(c);
 }
 
 // Walks a text forward and tells whether it is inside a "//" or "/*" comment.

@@ -22,13 +22,7 @@ bool isBlank(QChar c)
     return c == ' ' || c == '\t';
 }
 
-int lineEnd(const QString& text, int from)
-{
-    int end = from;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-        ++end;
-    return end;
-}
+using platform::gametext::lineEnd;
 
 // Replaces the key's line from the key to the line end, or appends it.
 QString setKey(const QString& text, const QString& key, const QString& value, bool appendMissing)

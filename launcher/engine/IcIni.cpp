@@ -1,5 +1,7 @@
 #include "IcIni.h"
 
+#include "GameText.h"
+
 #include <QList>
 #include <QRegularExpression>
 
@@ -20,8 +22,7 @@ QList<Line> linesOf(const QString& text)
     while (pos < n) {
         Line line;
         line.start = pos;
-        while (pos < n && text.at(pos) != '\r' && text.at(pos) != '\n')
-            ++pos;
+        pos = platform::gametext::lineEnd(text, pos);
         line.end = pos;
         if (pos < n && text.at(pos) == '\r') ++pos;
         if (pos < n && text.at(pos) == '\n' && (pos == line.end || text.at(pos - 1) == '\r')) ++pos;

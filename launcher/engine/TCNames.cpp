@@ -35,17 +35,12 @@ int find(const QString& text, const QString& what, qsizetype from)
     return int(text.indexOf(what, from, Qt::CaseInsensitive));
 }
 
-qsizetype lineEnd(const QString& text, qsizetype from)
-{
-    for (qsizetype i = from; i < text.size(); ++i)
-        if (text[i] == u'\r' || text[i] == u'\n') return i;
-    return text.size();
-}
+using platform::gametext::lineEnd;
 
 // The rest of the line from `from`, its leading blanks skipped.
-QString restOfLine(const QString& text, qsizetype from)
+QString restOfLine(const QString& text, int from)
 {
-    const qsizetype end = lineEnd(text, from);
+    const int end = lineEnd(text, from);
     while (from < end && text[from] == u' ')
         ++from;
     return from < end ? text.mid(from, end - from) : QString();

@@ -135,10 +135,7 @@ void ICPanel::fillLists(const QString& iniText)
 
 void ICPanel::fillOpponents()
 {
-    const platform::settings::Entries entries = platform::settings::GetAllSettings(ContactList::kSection);
-    if (entries.isEmpty()) return;
-    cboICOpponent->Clear();
-    cboICOpponent->AddItems(ContactList::namesIn(entries));
+    frmTelBook::fillOpponents(cboICOpponent);
 }
 
 void ICPanel::optJoin_Click()
@@ -183,7 +180,7 @@ void ICPanel::DisableIcqLink()
 void ICPanel::cboICOpponent_Click()
 {
     if (cboICOpponent->ListIndex() < 0) return;
-    const QString ip = platform::settings::GetSetting(ContactList::kSection, cboICOpponent->Text() + "IP");
+    const QString ip = ContactList::field(cboICOpponent->Text(), ContactList::IP);
     if (!ip.isEmpty()) mskIcIp->SetText(ip);
 }
 

@@ -73,11 +73,7 @@ void ModemSerialPanel::enableAndFill()
     optModem->setChecked(true);
     cboModConType->Clear();
     cboModConType->AddItems(ModemSettings::kConnectionTypes);
-    // With no contacts at all the opponent list keeps what it holds.
-    const platform::settings::Entries entries = platform::settings::GetAllSettings(ContactList::kSection);
-    if (entries.isEmpty()) return;
-    cboModOpponent->Clear();
-    cboModOpponent->AddItems(ContactList::namesIn(entries));
+    frmTelBook::fillOpponents(cboModOpponent);
 }
 
 void ModemSerialPanel::clearAndDisable()
@@ -98,8 +94,7 @@ void ModemSerialPanel::cboModOpponent_Click()
 {
     if (cboModOpponent->ListIndex() < 0) return;
     // The number is text: its leading zeros stay, a missing one stays empty.
-    mskPhone->SetText(
-        platform::settings::GetSetting(ContactList::kSection, cboModOpponent->Text() + "NUMBER"));
+    mskPhone->SetText(ContactList::field(cboModOpponent->Text(), ContactList::Number));
 }
 
 void ModemSerialPanel::mskPhone_Change()

@@ -546,3 +546,11 @@ void frmTelBook::showAndRefresh(QWidget* owner, ListCombo* opponents)
         opponents->AddItems(contacts);
     }
 }
+
+void frmTelBook::fillOpponents(ListCombo* opponents)
+{
+    const platform::settings::Entries entries = platform::settings::GetAllSettings(ContactList::kSection);
+    if (entries.isEmpty()) return;
+    opponents->Clear();
+    opponents->AddItems(ContactList::namesIn(entries));
+}

@@ -32,6 +32,9 @@ public:
     // contacts added meanwhile are appended and the last of them chosen
     // (its handler fills the number or address); otherwise the list is refilled.
     static void showAndRefresh(QWidget* owner, ListCombo* opponents);
+    // Fills an opponent list with the contacts; with none at all the list
+    // keeps what it holds.
+    static void fillOpponents(ListCombo* opponents);
 
     void CommandAction(int lAction);
     // 0 when nothing changed, else the answer (Yes, No, Cancel) to saving.

@@ -26,8 +26,13 @@ Record read(const QString& name)
 {
     Record r;
     for (int f = 0; f < FieldCount; ++f)
-        r[f] = platform::settings::GetSetting(kSection, name + kSuffixes[f]);
+        r[f] = field(name, Field(f));
     return r;
+}
+
+QString field(const QString& name, Field f)
+{
+    return platform::settings::GetSetting(kSection, name + kSuffixes[f]);
 }
 
 namespace {

@@ -36,6 +36,8 @@ QStringList names();
 
 // The record of a name; a missing value reads as empty.
 Record read(const QString& name);
+// One value of a name's record.
+QString field(const QString& name, Field f);
 // Replaces the seven values of oldName (empty: none) by all seven of the
 // record, in one step, so a failure leaves the old values.
 bool writeAll(const QString& oldName, const Record& record);

@@ -70,12 +70,9 @@ public:
     bool close(WindowId w) override;
     bool pressButton(WindowId button) override;
     WindowId windowOfProcess(qint64 pid) override;
-    bool canPressButtons() const override { return m_canPress; }
-    // Tests of an X11-like desktop turn pressing off.
-    void setCanPressButtons(bool on) { m_canPress = on; }
+    bool canPressButtons() const override { return true; }
 
 private:
-    bool m_canPress = true;
     QList<Window> m_windows; // topmost first
     WindowId m_next = 1;
     WindowId m_foreground = 0;

@@ -66,8 +66,6 @@ public:
     // nullopt when the define has no value (then select nothing).
     std::optional<Edit> yesNo(const QString& text, const QString& defineName, bool yes);
 
-    bool armed() const { return m_armed; }
-
 private:
     std::optional<Edit> write(const QString& text, Span selection, const QString& value) const;
     bool m_armed = false;

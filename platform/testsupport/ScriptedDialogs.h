@@ -37,9 +37,6 @@ public:
     const QList<Call>& calls() const { return m_calls; }
     QStringList messages() const; // texts of the message boxes, in order
     int pending() const { return int(m_answers.size()); }
-    // Drops the answers not used yet, for a test that scripts more than the
-    // code may ask on purpose.
-    void discardPending() { m_answers.clear(); }
     void clear() { m_calls.clear(); }
 
     platform::MsgAnswer msgBox(const QString& text, platform::MsgButtons buttons, platform::MsgIcon icon,

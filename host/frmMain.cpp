@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "ControlCalls.h"
 #include "ControlLoader.h"
 #include "frmAbout.h"
 #include "frmOptions.h"
@@ -270,22 +271,19 @@ void frmMain::formLoad()
     if (!storeWarning.isEmpty())
         platform::MsgBox(storeWarning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
     WaitCursor hourglass;
-    modMainDuke::LoadRegEntries(*this);
-    modMainDuke::SetupMenus(*this);
-    if (ucLaunch) QMetaObject::invokeMethod(ucLaunch, "CleanUpTCLaunch");
+    modMainDuke::LoadRegEntries(*this, m_prefs);
+    modMainDuke::SetupMenus(*this, m_prefs);
+    ControlCalls::CleanUpTCLaunch(ucLaunch);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
     // The editor asks about its changed files; its "Cancel" keeps the program open.
-    bool bClose = true;
-    if (ucConEdit && ucConEdit->metaObject()->indexOfMethod("QueryClose()") >= 0)
-        QMetaObject::invokeMethod(ucConEdit, "QueryClose", Q_RETURN_ARG(bool, bClose));
-    if (!bClose) {
+    if (!ControlCalls::QueryClose(ucConEdit)) {
         event->ignore();
         return;
     }
-    modMainDuke::SaveRegEntries(*this);
+    modMainDuke::SaveRegEntries(*this, m_prefs);
     event->accept();
 }
 
@@ -410,16 +408,21 @@ void frmMain::ucConEdit_SettingTextColor(const QString& StatusText)
 
 void frmMain::ucLaunch_Dukelaunched()
 {
-    const QString& pref = modMainDuke::gstrDukeWin;
-    if (pref == "0") {
+    switch (m_prefs.DukeWin) {
+    case Preferences::DukeWinState::Normal:
         setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         show();
-    } else if (pref == "1") {
+        break;
+    case Preferences::DukeWinState::Minimized:
         // A maximized window comes back maximized when the user restores it.
         setWindowState(windowState() | Qt::WindowMinimized);
-    } else if (pref == "2") {
+        break;
+    case Preferences::DukeWinState::Closed:
         // Queued: the launcher is still inside its launch step.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case Preferences::DukeWinState::Unknown:
+        break;
     }
 }
 
@@ -430,15 +433,14 @@ void frmMain::ucLaunch_DukeWindowChanged(bool WindowVisible)
 
 void frmMain::ucTC_LoadTCNames()
 {
-    if (ucLaunch) QMetaObject::invokeMethod(ucLaunch, "LoadTCCombo");
+    ControlCalls::LoadTCCombo(ucLaunch);
 }
 
 // ---- Menu commands
 
 void frmMain::startGameTool(const QString& fileName)
 {
-    const QString folder = modMainDuke::gstrDukeVersion == "Duke13d" ? modMainDuke::gstrDuke13dPath
-                                                                     : modMainDuke::gstrDuke15Path;
+    const QString folder = m_prefs.gameFolder();
     const QString path = folder + modMainDuke::PathSeparator(folder) + fileName;
     if (folder.isEmpty() || !QFileInfo(folder).isDir() || !platform::files::FileExists(path)) {
         platform::MsgBox(path + " not found.", platform::vbOKOnly | platform::vbExclamation, "Morvane");
@@ -488,9 +490,7 @@ void frmMain::mnuFileExit_Click()
 
 void frmMain::mnuViewUnhideDuke3d_Click()
 {
-    if (ucLaunch)
-        QMetaObject::invokeMethod(ucLaunch, "ShowDukeWin", Q_ARG(QString, QStringLiteral("DUKE3D")),
-                                  Q_ARG(int, kShowWindow));
+    ControlCalls::ShowDukeWin(ucLaunch, QStringLiteral("DUKE3D"), kShowWindow);
 }
 
 void frmMain::switchVersion(const QString& version, const QString& caption)
@@ -498,10 +498,9 @@ void frmMain::switchVersion(const QString& version, const QString& caption)
     const bool duke15 = version == "Duke15";
     mnuVersionDuke13d->setChecked(!duke15);
     mnuVersionDuke15->setChecked(duke15);
-    modMainDuke::gstrDukeVersion = version;
+    m_prefs.LastVersion = version;
     platform::settings::SaveSetting("Prefs", "LastVersion", version);
-    if (ucLaunch)
-        QMetaObject::invokeMethod(ucLaunch, "ChangeVersion", Q_ARG(QString, modMainDuke::gstrDukeVersion));
+    ControlCalls::ChangeVersion(ucLaunch, m_prefs.LastVersion);
     mnuVersion->setTitle(caption);
 }
 
@@ -526,7 +525,7 @@ void frmMain::mnuHelpAbout_Click()
 void frmMain::mnuViewOptions_Click()
 {
     // Cancel keeps the dialog, so its chooser remembers the last folder; OK discards it.
-    if (!m_frmOptions) m_frmOptions = new frmOptions(ucLaunch, this);
+    if (!m_frmOptions) m_frmOptions = new frmOptions(m_prefs, ucLaunch, this);
     if (m_frmOptions->exec() == QDialog::Accepted) {
         delete m_frmOptions;
         m_frmOptions = nullptr;
@@ -535,7 +534,7 @@ void frmMain::mnuViewOptions_Click()
 
 void frmMain::mnuViewPrefs_Click()
 {
-    frmPrefs prefs(ucLaunch, this);
+    frmPrefs prefs(m_prefs, ucLaunch, this);
     prefs.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Preferences.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -25,6 +27,8 @@ public:
     QWidget* shownControl() const;
     // The toolbar button of a key ("Launch", "Quillet", "Group", "Tessary").
     QAction* toolButton(const QString& key) const;
+    // The preferences as loaded at start and changed by the dialogs since.
+    const Preferences& prefs() const { return m_prefs; }
 
     // The hosted controls; any may be null.
     QWidget* ucLaunch = nullptr;
@@ -120,6 +124,7 @@ private:
     void startGameTool(const QString& fileName);
     void switchVersion(const QString& version, const QString& caption);
 
+    Preferences m_prefs;
     QStackedWidget* m_stack = nullptr;
     // The empty page that stands when every control is parked.
     QWidget* m_parking = nullptr;

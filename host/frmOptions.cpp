@@ -1,13 +1,14 @@
 #include "frmOptions.h"
 
 #include "ButtonRow.h"
+#include "ControlCalls.h"
 #include "Dialogs.h"
 #include "Files.h"
 #include "FormPlacement.h"
+#include "Preferences.h"
 #include "Settings.h"
 #include "Twips.h"
 #include "frmDirSel.h"
-#include "modMainDuke.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,8 +17,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
-using namespace modMainDuke;
 
 namespace {
 
@@ -46,7 +45,8 @@ QPushButton* rowButton(const QString& name, const QString& caption, QWidget* par
 
 } // namespace
 
-frmOptions::frmOptions(QObject* launcher, QWidget* parent) : QDialog(parent), m_launcher(launcher)
+frmOptions::frmOptions(Preferences& prefs, QObject* launcher, QWidget* parent)
+    : QDialog(parent), m_prefs(prefs), m_launcher(launcher)
 {
     initFixedDialog(this, "frmOptions", "Options");
 
@@ -80,19 +80,19 @@ frmOptions::frmOptions(QObject* launcher, QWidget* parent) : QDialog(parent), m_
     };
     const Design design[] = {
         {"Duke3d Version 1.3d", &lblDuke13dDir, "lblDuke13dDir", 0, 0,
-         "Select Duke3d.exe directory (version 1.3D)", "Duke13dPath", &gstrDuke13dPath, "duke3d.exe",
+         "Select Duke3d.exe directory (version 1.3D)", "Duke13dPath", &prefs.Duke13dPath, "duke3d.exe",
          "Duke3d.exe does not exist in "},
         {"Duke3d Version 1.4/1.5", &lblDuke15Dir, "lblDuke15Dir", 1, 1,
-         "Select Duke3d.exe directory (version 1.4/1.5)", "Duke15Path", &gstrDuke15Path, "duke3d.exe",
+         "Select Duke3d.exe directory (version 1.4/1.5)", "Duke15Path", &prefs.Duke15Path, "duke3d.exe",
          "Duke3d.exe does not exist in "},
-        {"IC Directory", &lblIcDir, "lblIcDir", 2, 2, "Select ic.exe directory", "ICPath", &gstrICPath,
+        {"IC Directory", &lblIcDir, "lblIcDir", 2, 2, "Select ic.exe directory", "ICPath", &prefs.ICPath,
          "ic.exe", "ic.exe does not exist in "},
         {"CON Directory", &lblConDir, "lblConDir", 4, 3, "Select default CON directory", "CONPath",
-         &gstrCONPath, "", ""},
+         &prefs.CONPath, "", ""},
         {"RTS Directory", &lblRtsDir, "lblRtsDir", 5, 4, "Select default RTS directory", "RTSPath",
-         &gstrRTSPath, "", ""},
+         &prefs.RTSPath, "", ""},
         {"MAP Directory", &lblMapDir, "lblMapDir", 6, 5, "Select default MAP directory", "MAPPath",
-         &gstrMAPPath, "", ""},
+         &prefs.MAPPath, "", ""},
     };
 
     QFont bold = font();
@@ -187,13 +187,13 @@ void frmOptions::cmdOptOk_Click()
     if (lblDuke13dDir->text().isEmpty() && lblDuke15Dir->text().isEmpty())
         platform::MsgBox("The path to Duke3d.exe must be set before using the Launch options.",
                          platform::vbOKOnly | platform::vbExclamation, "Morvane");
-    if (changed && m_launcher) QMetaObject::invokeMethod(m_launcher, "ReloadRegEntries");
+    if (changed && m_launcher) ControlCalls::ReloadRegEntries(m_launcher);
     accept();
 }
 
 void frmOptions::reject()
 {
-    if (gstrDuke13dPath.isEmpty() && gstrDuke15Path.isEmpty())
+    if (m_prefs.Duke13dPath.isEmpty() && m_prefs.Duke15Path.isEmpty())
         platform::MsgBox("You must enter the path for Duke3d.exe before using the Launch feature.",
                          platform::vbOKOnly, "MVV4");
     QDialog::reject();

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+struct Preferences;
 
 // The Options dialog: the two game folders, the IC tool's folder and the
 // default folders of the launcher's file pickers. OK saves what changed;
@@ -16,8 +17,9 @@ class frmOptions : public QDialog
 {
     Q_OBJECT
 public:
-    // launcher may be null; it is told to reload its settings after a save.
-    explicit frmOptions(QObject* launcher, QWidget* parent = nullptr);
+    // OK writes the changed folders and prefs with them. launcher may be
+    // null; it is told to reload its settings after a save.
+    frmOptions(Preferences& prefs, QObject* launcher, QWidget* parent = nullptr);
 
     // The chooser's start folder and answer, and the last folder it returned.
     QString mstrPath;
@@ -54,5 +56,6 @@ private:
     void cmdOptOk_Click();
 
     QList<Row> m_rows;
+    Preferences& m_prefs;
     QPointer<QObject> m_launcher;
 };

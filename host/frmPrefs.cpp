@@ -1,11 +1,12 @@
 #include "frmPrefs.h"
 
 #include "ButtonRow.h"
+#include "ControlCalls.h"
 #include "FormPlacement.h"
 #include "ListCombo.h"
+#include "Preferences.h"
 #include "Settings.h"
 #include "Twips.h"
-#include "modMainDuke.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-using namespace modMainDuke;
 
 namespace {
 
@@ -37,7 +36,8 @@ QLabel* picture(QWidget* parent, QStyle::StandardPixmap which)
 
 } // namespace
 
-frmPrefs::frmPrefs(QObject* launcher, QWidget* parent) : QDialog(parent), m_launcher(launcher)
+frmPrefs::frmPrefs(Preferences& prefs, QObject* launcher, QWidget* parent)
+    : QDialog(parent), m_prefs(prefs), m_launcher(launcher)
 {
     initFixedDialog(this, "frmPrefs", "Preferences");
 
@@ -106,13 +106,14 @@ void frmPrefs::showEvent(QShowEvent* event)
 
 void frmPrefs::load()
 {
+    // The items stand in the order of the states, an unknown state shows none.
     cmbDukeWin->AddItems({"Normal", "Minimized", "Closed"});
-    const int index = QStringList{"0", "1", "2"}.indexOf(gstrDukeWin);
-    if (index >= 0) cmbDukeWin->SetListIndex(index);
-    chkPCon->setChecked(gstrCONpref.isEmpty() || gstrCONpref == "Yes");
-    chkPrts->setChecked(gstrRTSpref.isEmpty() || gstrRTSpref == "Yes");
-    chkCloseDosWin->setChecked(consolePrefOn(gstrCloseDosWin));
-    chkHideDosWin->setChecked(consolePrefOn(gstrHideDosWin));
+    if (m_prefs.DukeWin != Preferences::DukeWinState::Unknown)
+        cmbDukeWin->SetListIndex(static_cast<int>(m_prefs.DukeWin));
+    chkPCon->setChecked(m_prefs.CONpref.isEmpty() || m_prefs.CONpref == "Yes");
+    chkPrts->setChecked(m_prefs.RTSpref.isEmpty() || m_prefs.RTSpref == "Yes");
+    chkCloseDosWin->setChecked(consolePrefOn(m_prefs.CloseDosWin));
+    chkHideDosWin->setChecked(consolePrefOn(m_prefs.HideDosWin));
 }
 
 void frmPrefs::cmdOk_Click()
@@ -129,14 +130,18 @@ void frmPrefs::cmdOk_Click()
     };
 
     if (cmbDukeWin->ListIndex() >= 0) {
-        const QString value = QString::number(cmbDukeWin->ListIndex());
-        if (value != gstrDukeWin) save("DukeWin", gstrDukeWin, value);
+        const auto chosen = static_cast<Preferences::DukeWinState>(cmbDukeWin->ListIndex());
+        if (chosen != m_prefs.DukeWin) {
+            platform::settings::SaveSetting("Prefs", "DukeWin", Preferences::dukeWinText(chosen));
+            m_prefs.DukeWin = chosen;
+            saved = true;
+        }
     }
-    save("CONpref", gstrCONpref, chkPCon->isChecked() ? "Yes" : "No");
-    save("RTSpref", gstrRTSpref, chkPrts->isChecked() ? "Yes" : "No");
-    saveConsolePref("CloseDosWin", gstrCloseDosWin, chkCloseDosWin->isChecked());
-    saveConsolePref("HideDosWin", gstrHideDosWin, chkHideDosWin->isChecked());
+    save("CONpref", m_prefs.CONpref, chkPCon->isChecked() ? "Yes" : "No");
+    save("RTSpref", m_prefs.RTSpref, chkPrts->isChecked() ? "Yes" : "No");
+    saveConsolePref("CloseDosWin", m_prefs.CloseDosWin, chkCloseDosWin->isChecked());
+    saveConsolePref("HideDosWin", m_prefs.HideDosWin, chkHideDosWin->isChecked());
 
-    if (saved && m_launcher) QMetaObject::invokeMethod(m_launcher, "ReloadRegEntries");
+    if (saved && m_launcher) ControlCalls::ReloadRegEntries(m_launcher);
     accept();
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class ListCombo;
+struct Preferences;
 class QCheckBox;
 class QPushButton;
 
@@ -13,8 +14,9 @@ class frmPrefs : public QDialog
 {
     Q_OBJECT
 public:
-    // launcher may be null; it is told to reload its settings after a save.
-    explicit frmPrefs(QObject* launcher, QWidget* parent = nullptr);
+    // OK writes the changed keys and prefs with them. launcher may be null;
+    // it is told to reload its settings after a save.
+    frmPrefs(Preferences& prefs, QObject* launcher, QWidget* parent = nullptr);
 
     ListCombo* cmbDukeWin = nullptr;
     QCheckBox* chkPCon = nullptr;
@@ -31,5 +33,6 @@ private:
     void load();
     void cmdOk_Click();
 
+    Preferences& m_prefs;
     QPointer<QObject> m_launcher;
 };

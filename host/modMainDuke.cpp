@@ -4,6 +4,7 @@
 
 #include "AppFolders.h"
 #include "Files.h"
+#include "Preferences.h"
 #include "Settings.h"
 #include "Shell.h"
 #include "Twips.h"
@@ -16,19 +17,6 @@
 #include <limits>
 
 namespace modMainDuke {
-
-QString gstrHideDosWin;
-QString gstrCloseDosWin;
-QString gstrCONpref;
-QString gstrRTSpref;
-QString gstrDukeWin;
-QString gstrDuke13dPath;
-QString gstrDuke15Path;
-QString gstrICPath;
-QString gstrMAPPath;
-QString gstrRTSPath;
-QString gstrCONPath;
-QString gstrDukeVersion;
 
 namespace {
 
@@ -82,39 +70,13 @@ void setEnabledByFile(QAction* item, const QString& folder, const QString& fileN
 
 } // namespace
 
-bool IsDuke15()
-{
-    return gstrDukeVersion.toUpper() == "DUKE15";
-}
-
-QString CurrentGamePath()
-{
-    return IsDuke15() ? gstrDuke15Path : gstrDuke13dPath;
-}
-
-void LoadRegEntries(frmMain& form)
+void LoadRegEntries(frmMain& form, Preferences& prefs)
 {
     SaveSetting("Paths", "AppPath", platform::folders::programFolder());
 
-    gstrHideDosWin = GetSetting("Prefs", "HideDosWin", "No");
-    gstrCloseDosWin = GetSetting("Prefs", "CloseDosWin", "No");
-    gstrCONpref = GetSetting("Prefs", "CONpref", "");
-    gstrRTSpref = GetSetting("Prefs", "RTSpref", "");
-    gstrDukeWin = GetSetting("Prefs", "DukeWin", "0");
-    gstrDuke13dPath = GetSetting("Paths", "Duke13dPath", "");
-    gstrDuke15Path = GetSetting("Paths", "Duke15Path", "");
-    gstrDukeVersion = GetSetting("Prefs", "LastVersion", "");
-
-    if (gstrDukeVersion.isEmpty()) {
-        gstrDukeVersion = gstrDuke15Path.isEmpty() ? "Duke13d" : "Duke15";
-        // Stored at once, so the launcher's next read takes the same version.
-        SaveSetting("Prefs", "LastVersion", gstrDukeVersion);
-    }
-
-    gstrICPath = GetSetting("Paths", "ICPath", "");
-    gstrMAPPath = GetSetting("Paths", "MAPPath", "");
-    gstrRTSPath = GetSetting("Paths", "RTSPath", "");
-    gstrCONPath = GetSetting("Paths", "CONPath", "");
+    prefs = Preferences::load();
+    // A fallback version is stored at once, so the launcher's next read takes the same.
+    if (GetSetting("Prefs", "LastVersion").isEmpty()) SaveSetting("Prefs", "LastVersion", prefs.LastVersion);
 
     const int state = int(storedNumber(GetSetting("Prefs", "WindowState", "2"), -32768, 32767));
     if (state == StateMaximized) {
@@ -129,15 +91,15 @@ void LoadRegEntries(frmMain& form)
     form.setGeometry(usablePlacement(stored));
 }
 
-void SetupMenus(frmMain& form)
+void SetupMenus(frmMain& form, const Preferences& prefs)
 {
-    const QString folder = CurrentGamePath();
+    const QString folder = prefs.gameFolder();
     const QList<QPair<QAction*, QString>> tools{{form.mnuFileOpenBuild, "build.exe"},
                                                 {form.mnuFileOpenEditart, "editart.exe"},
                                                 {form.mnuFileOpenSetup, "setup.exe"},
                                                 {form.mnuHelpBuild, "buildhlp.exe"},
                                                 {form.mnuHelpDuke3d, "dn3dhelp.exe"}};
-    if (gstrDuke13dPath.isEmpty() && gstrDuke15Path.isEmpty()) {
+    if (prefs.Duke13dPath.isEmpty() && prefs.Duke15Path.isEmpty()) {
         for (const auto& tool : tools)
             tool.first->setEnabled(false);
     } else {
@@ -148,13 +110,13 @@ void SetupMenus(frmMain& form)
 
     form.RebuildUserMenu();
 
-    const bool duke15 = IsDuke15();
+    const bool duke15 = prefs.isDuke15();
     form.mnuVersionDuke15->setChecked(duke15);
     form.mnuVersionDuke13d->setChecked(!duke15);
     form.mnuVersion->setTitle(duke15 ? "Duke Version [1.5]" : "Duke Version [1.3D]");
 }
 
-void SaveRegEntries(const frmMain& form)
+void SaveRegEntries(const frmMain& form, const Preferences& prefs)
 {
     const Qt::WindowStates states = form.windowState();
     int state = StateNormal;
@@ -166,7 +128,7 @@ void SaveRegEntries(const frmMain& form)
     // what is worth keeping.
     const QRect r = state == StateMaximized ? form.geometry() : form.normalGeometry();
 
-    SaveSetting("Prefs", "LastVersion", gstrDukeVersion);
+    SaveSetting("Prefs", "LastVersion", prefs.LastVersion);
     SaveSetting("Prefs", "WindowX", QString::number(pxToTwips(r.x())));
     SaveSetting("Prefs", "WindowY", QString::number(pxToTwips(r.y())));
     SaveSetting("Prefs", "WindowH", QString::number(pxToTwips(r.height())));

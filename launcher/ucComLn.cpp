@@ -639,7 +639,7 @@ void ucComLn::LaunchIC(bool host)
 
 void ucComLn::SetupGameTimer()
 {
-    if (m_module.DukeWin == QLatin1String("2")) {
+    if (m_module.DukeWin == Preferences::DukeWinState::Closed) {
         platform::MsgBox(QStringLiteral("Morvane is configured to Close\nafter Launching. You will need to\n"
                                         "reconfigure the Launch Preference\nbefore using the Game Timer."),
                          platform::vbOKOnly, QStringLiteral("mvcomln"));

@@ -21,9 +21,10 @@ public:
     Q_INVOKABLE void CleanUpTCLaunch() { calls << "CleanUpTCLaunch"; }
     Q_INVOKABLE void ReloadRegEntries() { calls << "ReloadRegEntries"; }
     Q_INVOKABLE void ChangeVersion(const QString& strVersion) { calls << "ChangeVersion " + strVersion; }
-    Q_INVOKABLE void ShowDukeWin(const QString& strCaption, int iShowWindow)
+    Q_INVOKABLE bool ShowDukeWin(const QString& strCaption, int iShowWindow)
     {
         calls << QString("ShowDukeWin %1 %2").arg(strCaption).arg(iShowWindow);
+        return true;
     }
     Q_INVOKABLE void LoadTCCombo() { calls << "LoadTCCombo"; }
 
@@ -64,6 +65,7 @@ class FakeEditor : public QWidget
     Q_OBJECT
 public:
     using QWidget::QWidget;
+    Q_INVOKABLE bool QueryClose() { return true; }
 signals:
     void SettingTextColor(const QString& StatusText);
 };

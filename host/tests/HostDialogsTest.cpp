@@ -4,7 +4,6 @@
 #include "frmOptions.h"
 #include "frmPrefs.h"
 #include "frmUserDef.h"
-#include "modMainDuke.h"
 #include "modUserMenu.h"
 
 #include "Settings.h"
@@ -88,7 +87,7 @@ TEST_F(HostTest, PreferencesAndOptionsReloadTheHostedLauncher)
     dialogs.answerFolder(game);
     w.mnuViewOptions->trigger();
     EXPECT_EQ(dialogs.calls().last().request.initialFolder, game);
-    EXPECT_EQ(modMainDuke::gstrDuke13dPath, game);
+    EXPECT_EQ(w.prefs().Duke13dPath, game);
     EXPECT_EQ(launcher->calls, (QStringList{"ReloadRegEntries", "ReloadRegEntries"}));
     EXPECT_EQ(w.findChild<frmOptions*>(), nullptr);
 }

@@ -146,8 +146,9 @@ TEST_F(HostTest, MissingGameToolIsReportedWithItsFullPath)
     const Case cases[] = {
         {"Duke13d", &frmMain::mnuFileOpenSetup, duke13 + "/setup.exe not found."},
         {"Duke13d", &frmMain::mnuHelpDuke3d, duke13 + "/dn3dhelp.exe not found."},
-        // Only exactly "Duke13d" takes the 1.3D folder.
-        {"duke13d", &frmMain::mnuFileOpenEditart, duke15 + "editart.exe not found."},
+        // Any letter case of "Duke13d" takes the 1.3D folder, as the menus and the launcher do.
+        {"duke13d", &frmMain::mnuFileOpenEditart, duke13 + "/editart.exe not found."},
+        {"DUKE15", &frmMain::mnuFileOpenBuild, duke15 + "build.exe not found."},
         {"Duke15", &frmMain::mnuHelpBuild, duke15 + "buildhlp.exe not found."},
     };
     for (const Case& c : cases) {
@@ -228,7 +229,7 @@ TEST_F(HostTest, VersionSwitch)
         launcher->calls.clear();
         s.item->trigger();
         EXPECT_EQ(GetSetting("Prefs", "LastVersion"), s.version);
-        EXPECT_EQ(modMainDuke::gstrDukeVersion, s.version);
+        EXPECT_EQ(w.prefs().LastVersion, s.version);
         EXPECT_EQ(launcher->calls, QStringList{QString("ChangeVersion ") + s.version});
         EXPECT_EQ(w.mnuVersion->title(), s.caption);
         EXPECT_EQ(w.mnuVersionDuke15->isChecked(), s.item == w.mnuVersionDuke15);

@@ -1,7 +1,6 @@
 #include "FakeControls.h"
 
 #include "frmMain.h"
-#include "modMainDuke.h"
 
 #include "Settings.h"
 
@@ -39,15 +38,14 @@ TEST_F(HostTest, FirstStartOnAnEmptyStore)
     env.write("prog/morvane.chm", "help");
     {
         frmMain w;
-        EXPECT_EQ(modMainDuke::gstrHideDosWin, "No");
-        EXPECT_EQ(modMainDuke::gstrCloseDosWin, "No");
-        EXPECT_EQ(modMainDuke::gstrDukeWin, "0");
-        for (const QString* copy :
-             {&modMainDuke::gstrCONpref, &modMainDuke::gstrRTSpref, &modMainDuke::gstrDuke13dPath,
-              &modMainDuke::gstrDuke15Path, &modMainDuke::gstrICPath, &modMainDuke::gstrMAPPath,
-              &modMainDuke::gstrRTSPath, &modMainDuke::gstrCONPath})
+        EXPECT_EQ(w.prefs().HideDosWin, "No");
+        EXPECT_EQ(w.prefs().CloseDosWin, "No");
+        EXPECT_EQ(w.prefs().DukeWin, Preferences::DukeWinState::Normal);
+        const Preferences& p = w.prefs();
+        for (const QString* copy : {&p.CONpref, &p.RTSpref, &p.Duke13dPath, &p.Duke15Path, &p.ICPath,
+                                    &p.MAPPath, &p.RTSPath, &p.CONPath})
             EXPECT_TRUE(copy->isEmpty());
-        EXPECT_EQ(modMainDuke::gstrDukeVersion, "Duke13d");
+        EXPECT_EQ(w.prefs().LastVersion, "Duke13d");
         EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
 
         // With no game folder at all, even a present help file leaves its item off.
@@ -91,18 +89,18 @@ TEST_F(HostTest, StartOnAPreparedStoreReadsEveryCopyAndWritesOnlyTheWindowKeys)
         SaveSetting("Paths", e.first, e.second);
     {
         frmMain w;
-        EXPECT_EQ(modMainDuke::gstrHideDosWin, "Yes");
-        EXPECT_EQ(modMainDuke::gstrCloseDosWin, "Yes");
-        EXPECT_EQ(modMainDuke::gstrCONpref, "Yes");
-        EXPECT_EQ(modMainDuke::gstrRTSpref, "No");
-        EXPECT_EQ(modMainDuke::gstrDukeWin, "1");
-        EXPECT_EQ(modMainDuke::gstrDukeVersion, "Duke15");
-        EXPECT_EQ(modMainDuke::gstrDuke13dPath, "/g/13");
-        EXPECT_EQ(modMainDuke::gstrDuke15Path, "/g/15");
-        EXPECT_EQ(modMainDuke::gstrICPath, "/ic");
-        EXPECT_EQ(modMainDuke::gstrMAPPath, "/maps");
-        EXPECT_EQ(modMainDuke::gstrRTSPath, "/rts");
-        EXPECT_EQ(modMainDuke::gstrCONPath, "/con");
+        EXPECT_EQ(w.prefs().HideDosWin, "Yes");
+        EXPECT_EQ(w.prefs().CloseDosWin, "Yes");
+        EXPECT_EQ(w.prefs().CONpref, "Yes");
+        EXPECT_EQ(w.prefs().RTSpref, "No");
+        EXPECT_EQ(w.prefs().DukeWin, Preferences::DukeWinState::Minimized);
+        EXPECT_EQ(w.prefs().LastVersion, "Duke15");
+        EXPECT_EQ(w.prefs().Duke13dPath, "/g/13");
+        EXPECT_EQ(w.prefs().Duke15Path, "/g/15");
+        EXPECT_EQ(w.prefs().ICPath, "/ic");
+        EXPECT_EQ(w.prefs().MAPPath, "/maps");
+        EXPECT_EQ(w.prefs().RTSPath, "/rts");
+        EXPECT_EQ(w.prefs().CONPath, "/con");
         EXPECT_EQ(w.mnuVersion->title(), "Duke Version [1.5]");
         EXPECT_TRUE(w.mnuVersionDuke15->isChecked());
         EXPECT_FALSE(w.mnuVersionDuke13d->isChecked());

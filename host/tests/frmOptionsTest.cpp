@@ -1,11 +1,10 @@
 #include "frmOptions.h"
 #include "AppFolders.h"
 #include "FakeControls.h"
-#include "HostCopies.h"
+#include "Preferences.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
-#include "modMainDuke.h"
 
 #include <QDir>
 #include <QLabel>
@@ -13,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace modMainDuke;
 using platform::settings::Entries;
 using platform::settings::GetAllSettings;
 
@@ -24,7 +22,6 @@ class OptionsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        resetHostCopies();
         game = env.folder("games/duke");
         env.write("games/duke/DUKE3D.EXE", "MZ");
         ic = env.folder("tools/ic");
@@ -33,6 +30,7 @@ protected:
     }
 
     TestEnv env;
+    Preferences prefs; // as the start leaves them with an empty store
     ScriptedDialogs dialogs;
     FakeLauncher launcher;
     QString game, ic, empty;
@@ -54,8 +52,8 @@ TEST_F(OptionsTest, ChosenFolderMustHoldTheRowsProgram)
         {4, "lblConDir", empty, ""},    {6, "lblMapDir", game, ""},
     };
     for (const Case& c : cases) {
-        gstrDuke15Path = gstrICPath = "/before";
-        frmOptions dlg(&launcher);
+        prefs.Duke15Path = prefs.ICPath = "/before";
+        frmOptions dlg(prefs, &launcher);
         dlg.show();
         auto* box = dlg.findChild<QLabel*>(c.box);
         const QString before = box->text();
@@ -79,8 +77,8 @@ TEST_F(OptionsTest, ChosenFolderMustHoldTheRowsProgram)
 
 TEST_F(OptionsTest, ChooserStartsAtTheRowThenTheLastChoiceAndCancelKeepsTheRow)
 {
-    gstrDuke13dPath = game;
-    frmOptions dlg(&launcher);
+    prefs.Duke13dPath = game;
+    frmOptions dlg(prefs, &launcher);
     dlg.show();
 
     // Cancel on a filled row and on an empty one: nothing changes, nothing is said.
@@ -112,18 +110,18 @@ TEST_F(OptionsTest, ChooserStartsAtTheRowThenTheLastChoiceAndCancelKeepsTheRow)
 
 TEST_F(OptionsTest, OkSavesChangedRowsOnceAndReloadsTheLauncherOnce)
 {
-    gstrDuke13dPath = game;
-    gstrCONPath = "/cons";
-    gstrRTSPath = "/rts";
+    prefs.Duke13dPath = game;
+    prefs.CONPath = "/cons";
+    prefs.RTSPath = "/rts";
     {
-        frmOptions dlg(&launcher);
+        frmOptions dlg(prefs, &launcher);
         dlg.show();
         dlg.cmdOptOk->click();
         EXPECT_TRUE(GetAllSettings("Paths").isEmpty());
         EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 0);
     }
 
-    frmOptions dlg(&launcher);
+    frmOptions dlg(prefs, &launcher);
     dlg.show();
     dialogs.answerFolder(game).answerFolder("/Cons");
     dlg.cmdOpen[1]->click();
@@ -133,18 +131,18 @@ TEST_F(OptionsTest, OkSavesChangedRowsOnceAndReloadsTheLauncherOnce)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(GetAllSettings("Paths"),
               (Entries{{"Duke15Path", game}, {"CONPath", "/Cons"}, {"RTSPath", ""}}));
-    EXPECT_EQ(gstrDuke15Path, game);
-    EXPECT_EQ(gstrCONPath, "/Cons");
-    EXPECT_EQ(gstrRTSPath, "");
+    EXPECT_EQ(prefs.Duke15Path, game);
+    EXPECT_EQ(prefs.CONPath, "/Cons");
+    EXPECT_EQ(prefs.RTSPath, "");
     EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
 TEST_F(OptionsTest, WarnsWhenNoGameFolderIsSetButClosesAllTheSame)
 {
-    gstrDuke13dPath = game;
+    prefs.Duke13dPath = game;
     {
-        frmOptions dlg(&launcher);
+        frmOptions dlg(prefs, &launcher);
         dlg.show();
         dialogs.answerMsg(platform::vbOK);
         dlg.cmdClear[0]->click();
@@ -161,7 +159,7 @@ TEST_F(OptionsTest, WarnsWhenNoGameFolderIsSetButClosesAllTheSame)
 
     // Cancel judges by what is stored, not by the boxes.
     dialogs.clear();
-    frmOptions dlg(&launcher);
+    frmOptions dlg(prefs, &launcher);
     dlg.show();
     dialogs.answerFolder(game).answerMsg(platform::vbOK);
     dlg.cmdOpen[0]->click();
@@ -178,8 +176,8 @@ TEST_F(OptionsTest, WarnsWhenNoGameFolderIsSetButClosesAllTheSame)
 
 TEST_F(OptionsTest, ReopeningAfterCancelShowsTheStoredFoldersAndKeepsTheLastChoice)
 {
-    gstrDuke13dPath = game;
-    frmOptions dlg(&launcher);
+    prefs.Duke13dPath = game;
+    frmOptions dlg(prefs, &launcher);
     dlg.show();
     dialogs.answerFolder(ic);
     dlg.cmdOpen[2]->click();

@@ -1,18 +1,16 @@
 #include "frmPrefs.h"
 #include "FakeControls.h"
-#include "HostCopies.h"
 #include "ListCombo.h"
+#include "Preferences.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
-#include "modMainDuke.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
-using namespace modMainDuke;
 using platform::settings::Entries;
 using platform::settings::GetAllSettings;
 
@@ -21,9 +19,8 @@ namespace {
 class PrefsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { resetHostCopies(); }
-
     TestEnv env;
+    Preferences prefs;       // as the start leaves them with an empty store
     ScriptedDialogs dialogs; // no dialog may appear
     FakeLauncher launcher;
 };
@@ -32,7 +29,7 @@ protected:
 
 TEST_F(PrefsTest, EmptyStoreShowsDefaultsAndOkWritesOnlyTheRestorePreferences)
 {
-    frmPrefs dlg(&launcher);
+    frmPrefs dlg(prefs, &launcher);
     EXPECT_EQ(dlg.windowTitle(), "Preferences");
     EXPECT_EQ(dlg.cmbDukeWin->ListCount(), 3);
     EXPECT_EQ(dlg.cmbDukeWin->Text(), "Normal");
@@ -44,13 +41,13 @@ TEST_F(PrefsTest, EmptyStoreShowsDefaultsAndOkWritesOnlyTheRestorePreferences)
     dlg.cmdOk->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(GetAllSettings("Prefs"), (Entries{{"CONpref", "Yes"}, {"RTSpref", "Yes"}}));
-    EXPECT_EQ(gstrCONpref, "Yes");
+    EXPECT_EQ(prefs.CONpref, "Yes");
     EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
 }
 
 TEST_F(PrefsTest, OkWritesEveryChangedKeyInOrderAndUpdatesTheCopies)
 {
-    frmPrefs dlg(&launcher);
+    frmPrefs dlg(prefs, &launcher);
     dlg.cmbDukeWin->SetListIndex(2);
     dlg.chkPCon->setChecked(false);
     dlg.chkCloseDosWin->setChecked(true);
@@ -61,9 +58,9 @@ TEST_F(PrefsTest, OkWritesEveryChangedKeyInOrderAndUpdatesTheCopies)
                                                 {"RTSpref", "Yes"},
                                                 {"CloseDosWin", "Yes"},
                                                 {"HideDosWin", "Yes"}}));
-    EXPECT_EQ(gstrDukeWin, "2");
-    EXPECT_EQ(gstrCloseDosWin, "Yes");
-    EXPECT_EQ(gstrHideDosWin, "Yes");
+    EXPECT_EQ(Preferences::dukeWinText(prefs.DukeWin), "2");
+    EXPECT_EQ(prefs.CloseDosWin, "Yes");
+    EXPECT_EQ(prefs.HideDosWin, "Yes");
     EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
 }
 
@@ -79,8 +76,8 @@ TEST_F(PrefsTest, StoredValuesShowAsTheLauncherReadsThem)
         {"YES", false, true}, {"No", false, false}, {"maybe", false, false},
     };
     for (const Case& c : cases) {
-        gstrCONpref = gstrCloseDosWin = c.stored;
-        frmPrefs dlg(&launcher);
+        prefs.CONpref = prefs.CloseDosWin = c.stored;
+        frmPrefs dlg(prefs, &launcher);
         EXPECT_EQ(dlg.chkPCon->isChecked(), c.restoreChecked) << c.stored.toStdString();
         EXPECT_EQ(dlg.chkCloseDosWin->isChecked(), c.consoleChecked) << c.stored.toStdString();
     }
@@ -99,27 +96,27 @@ TEST_F(PrefsTest, ConsolePreferenceIsWrittenOnlyWhenSwitched)
     };
     for (const Case& c : cases) {
         platform::settings::DeleteSection("Prefs");
-        gstrHideDosWin = c.stored;
-        frmPrefs dlg(nullptr);
+        prefs.HideDosWin = c.stored;
+        frmPrefs dlg(prefs, nullptr);
         dlg.chkHideDosWin->setChecked(c.checked);
         dlg.cmdOk->click();
         const QString written = platform::settings::GetSetting("Prefs", "HideDosWin", "");
         EXPECT_EQ(written, c.expected) << c.stored.toStdString() << " " << c.checked;
-        EXPECT_EQ(gstrHideDosWin, c.expected.isEmpty() ? c.stored : c.expected);
+        EXPECT_EQ(prefs.HideDosWin, c.expected.isEmpty() ? c.stored : c.expected);
     }
 }
 
 TEST_F(PrefsTest, UnknownLaunchPreferenceShowsNoItemAndStaysUnlessChosen)
 {
-    gstrDukeWin = "7";
+    prefs.DukeWin = Preferences::dukeWinFromText("7");
     {
-        frmPrefs dlg(&launcher);
+        frmPrefs dlg(prefs, &launcher);
         EXPECT_EQ(dlg.cmbDukeWin->ListIndex(), -1);
         dlg.cmdOk->click();
         EXPECT_EQ(platform::settings::GetSetting("Prefs", "DukeWin", "none"), "none");
-        EXPECT_EQ(gstrDukeWin, "7");
+        EXPECT_EQ(prefs.DukeWin, Preferences::DukeWinState::Unknown);
     }
-    frmPrefs dlg(&launcher);
+    frmPrefs dlg(prefs, &launcher);
     dlg.cmbDukeWin->SetListIndex(1);
     dlg.cmdOk->click();
     EXPECT_EQ(platform::settings::GetSetting("Prefs", "DukeWin", "none"), "1");
@@ -127,13 +124,13 @@ TEST_F(PrefsTest, UnknownLaunchPreferenceShowsNoItemAndStaysUnlessChosen)
 
 TEST_F(PrefsTest, CancelWritesNothingAndReloadsNothing)
 {
-    frmPrefs dlg(&launcher);
+    frmPrefs dlg(prefs, &launcher);
     dlg.cmbDukeWin->SetListIndex(1);
     dlg.chkHideDosWin->setChecked(true);
     dlg.cmdCancel->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_TRUE(GetAllSettings("Prefs").isEmpty());
-    EXPECT_EQ(gstrDukeWin, "0");
-    EXPECT_EQ(gstrHideDosWin, "No");
+    EXPECT_EQ(Preferences::dukeWinText(prefs.DukeWin), "0");
+    EXPECT_EQ(prefs.HideDosWin, "No");
     EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 0);
 }

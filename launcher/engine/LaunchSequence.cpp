@@ -101,5 +101,5 @@ void LaunchSequence::RunDuke()
     m_hooks.gameStarted(started.pid);
     m_hooks.Dukelaunched();
     if (m_settings.gameTimeLimit != 0) m_hooks.startGameTimer();
-    if (m_settings.dukeWin != "2") m_hooks.StartDosWinWatch();
+    if (m_settings.dukeWin != Preferences::DukeWinState::Closed) m_hooks.StartDosWinWatch();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LaunchPanels.h"
+#include "Preferences.h"
 
 #include <QString>
 
@@ -35,7 +36,8 @@ public:
 // The settings a launch reads besides the panels.
 struct LaunchSettings {
     QString gameFolder; // of the current version
-    QString dukeWin;    // "2": the host closes itself after the launch
+    // Closed: the host closes itself after the launch.
+    Preferences::DukeWinState dukeWin = Preferences::DukeWinState::Normal;
     int gameTimeLimit = 0;
 };
 

@@ -6,16 +6,6 @@
 
 namespace {
 
-QString prefs(const QString& key, const QString& def = QString())
-{
-    return platform::settings::GetSetting(QStringLiteral("Prefs"), key, def);
-}
-
-QString paths(const QString& key)
-{
-    return platform::settings::GetSetting(QStringLiteral("Paths"), key);
-}
-
 QString network(const QString& key, const QString& def)
 {
     return platform::settings::GetSetting(QStringLiteral("NetworkSettings"), key, def);
@@ -25,28 +15,11 @@ QString network(const QString& key, const QString& def)
 
 void ucModule::LoadRegEntries(LoadKind kind)
 {
-    HideDosWin = prefs(QStringLiteral("HideDosWin"), QStringLiteral("No"));
-    CloseDosWin = prefs(QStringLiteral("CloseDosWin"), QStringLiteral("No"));
-    CONpref = prefs(QStringLiteral("CONpref"));
-    RTSpref = prefs(QStringLiteral("RTSpref"));
-    DukeWin = prefs(QStringLiteral("DukeWin"), QStringLiteral("0"));
-    const QString storedVersion = prefs(QStringLiteral("LastVersion"));
-
-    Duke13dPath = paths(QStringLiteral("Duke13dPath"));
-    Duke15Path = paths(QStringLiteral("Duke15Path"));
-    ICPath = paths(QStringLiteral("ICPath"));
-    MAPPath = paths(QStringLiteral("MAPPath"));
-    RTSPath = paths(QStringLiteral("RTSPath"));
-    CONPath = paths(QStringLiteral("CONPath"));
-
+    const QString version = LastVersion;
+    static_cast<Preferences&>(*this) = Preferences::load();
     // On a reload the host already told us the version through ChangeVersion;
     // taking it (or a fallback) from the store again could make the two disagree.
-    if (kind == LoadKind::Start) {
-        if (!storedVersion.isEmpty())
-            LastVersion = storedVersion;
-        else
-            LastVersion = Duke15Path.isEmpty() ? QStringLiteral("Duke13d") : QStringLiteral("Duke15");
-    }
+    if (kind == LoadKind::Reload) LastVersion = version;
 
     // A damaged value would otherwise reach the player list or DUKE3D.CFG.
     const QString socket = network(QStringLiteral("SocketNumber"), QStringLiteral("~")).trimmed();
@@ -65,21 +38,6 @@ void ucModule::saveNetworkSettings() const
                                     isValidNumberPlayers(NumberPlayers) ? NumberPlayers
                                                                         : QStringLiteral("2"));
     platform::settings::SaveSetting(section, QStringLiteral("PlayerName"), PlayerName);
-}
-
-bool ucModule::isDuke15(const QString& version)
-{
-    return version.toUpper() == QLatin1String("DUKE15");
-}
-
-bool ucModule::isDuke15() const
-{
-    return isDuke15(LastVersion);
-}
-
-QString ucModule::gameFolder() const
-{
-    return isDuke15() ? Duke15Path : Duke13dPath;
 }
 
 bool ucModule::isValidNumberPlayers(const QString& value)

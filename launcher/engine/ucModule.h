@@ -1,32 +1,17 @@
 #pragma once
 
+#include "Preferences.h"
+
 #include <QString>
 
-// The launcher's module-wide state: its copies of the host's settings, its
-// own network defaults and the chosen user map. Each control owns one, so two
+// The launcher's module-wide state: the host's preferences as it last read
+// them, its own network defaults and the chosen user map. Each control owns one, so two
 // controls never share it; the parts of the launcher that need it are handed
 // it. Only LoadRegEntries, ChangeVersion, SetDukePath and the map dialog
 // change it.
-class ucModule
+class ucModule : public Preferences
 {
 public:
-    // Prefs
-    QString HideDosWin;
-    QString CloseDosWin;
-    QString CONpref;
-    QString RTSpref;
-    QString DukeWin;
-    // The game version identifier, "Duke13d" or "Duke15".
-    QString LastVersion;
-
-    // Paths
-    QString Duke13dPath;
-    QString Duke15Path;
-    QString ICPath;
-    QString MAPPath;
-    QString RTSPath;
-    QString CONPath;
-
     // NetworkSettings, always held as valid values (see LoadRegEntries).
     QString SocketNumber;
     QString NumberPlayers;
@@ -46,12 +31,6 @@ public:
     void LoadRegEntries(LoadKind kind);
     // Writes the NetworkSettings section with the values held.
     void saveNetworkSettings() const;
-
-    // True when the version identifier, upper-cased, is "DUKE15".
-    static bool isDuke15(const QString& version);
-    bool isDuke15() const;
-    // The game folder of the current version.
-    QString gameFolder() const;
 
     // A stored player count is kept only when it is one of "2" to "8";
     // a socket only when it is "~" or one to four digits.

@@ -69,7 +69,7 @@ TEST(LaunchSequence, SinglePlayerStartsTheGameWithTheTcSwitches)
     p.skillIndex = 2;
     RecordingHooks hooks;
     hooks.tcSwitches = " /gMYTC.GRP /xMYTC.CON";
-    LaunchSequence(p, {g.game, "0", 0}, hooks).LaunchDuke();
+    LaunchSequence(p, {g.game, Preferences::DukeWinState::Normal, 0}, hooks).LaunchDuke();
 
     EXPECT_EQ(hooks.calls, (QStringList{"hourglass", "SetupTCLaunch 1", "SetConRtsOptions", "Dukelaunched",
                                         "StartDosWinWatch", "pointer"}));
@@ -84,7 +84,7 @@ TEST(LaunchSequence, NetworkGameWritesBothFilesAndStartsTheDriver)
     GameFolder g;
     LaunchPanels p = network();
     RecordingHooks hooks;
-    LaunchSequence(p, {g.game, "2", 30}, hooks).RunDuke();
+    LaunchSequence(p, {g.game, Preferences::DukeWinState::Closed, 30}, hooks).RunDuke();
 
     // "DukeMatch, no spawn" checks "No Monsters"; with DukeWin "2" no watch starts.
     EXPECT_EQ(hooks.calls, (QStringList{"noMonsters 1", "SetupTCLaunch 2", "SetConRtsOptions", "Dukelaunched",
@@ -101,7 +101,7 @@ TEST(LaunchSequence, FakePlayersStartTheGameAndWriteOnlyTheConfig)
     LaunchPanels p = network();
     p.chkFakeMulti = true, p.fakePlayersIndex = 3;
     RecordingHooks hooks;
-    LaunchSequence(p, {g.game, "0", 0}, hooks).RunDuke();
+    LaunchSequence(p, {g.game, Preferences::DukeWinState::Normal, 0}, hooks).RunDuke();
 
     EXPECT_EQ(g.dosboxArguments(), g.started("DUKE3D.EXE -name ANN LEE /i1 /c1 /m /q4"));
     EXPECT_EQ(g.env.read("game/DUKE3D.CFG"), "SocketNumber = ~\r\nNumberPlayers = 4\r\n");
@@ -146,7 +146,7 @@ TEST(LaunchSequence, StopsBeforeTouchingAnything)
         dialogs.answerMsg(platform::vbOK);
         RecordingHooks hooks;
         LaunchPanels p = c.panels;
-        LaunchSequence(p, {c.folder, "0", 0}, hooks).LaunchDuke();
+        LaunchSequence(p, {c.folder, Preferences::DukeWinState::Normal, 0}, hooks).LaunchDuke();
         EXPECT_EQ(dialogs.messages(), QStringList{c.message}) << c.what;
         EXPECT_EQ(hooks.calls, c.calls) << c.what;
     }
@@ -202,7 +202,7 @@ TEST(LaunchSequence, ALaunchThatStopsAfterTheTcSetUpCleansUp)
         RecordingHooks hooks;
         hooks.tcSwitches = c.tc;
         LaunchPanels p = c.panels;
-        LaunchSequence(p, {g.game, "0", 0}, hooks).RunDuke();
+        LaunchSequence(p, {g.game, Preferences::DukeWinState::Normal, 0}, hooks).RunDuke();
         EXPECT_EQ(dialogs.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.what;
         EXPECT_EQ(hooks.calls, c.calls) << c.what;
     }
@@ -217,13 +217,13 @@ TEST(LaunchSequence, IcGamesLeaveAtTheFirstFork)
     for (const bool host : {true, false}) {
         RecordingHooks hooks;
         p.icHost = host;
-        LaunchSequence(p, {g.game, "0", 0}, hooks).LaunchDuke();
+        LaunchSequence(p, {g.game, Preferences::DukeWinState::Normal, 0}, hooks).LaunchDuke();
         EXPECT_EQ(hooks.calls, (QStringList{"ValidateICOptions", "hourglass",
                                             host ? "LaunchICHost" : "LaunchICJoin", "pointer"}));
     }
     RecordingHooks refused;
     refused.icRefused = true;
-    LaunchSequence(p, {g.game, "0", 0}, refused).LaunchDuke();
+    LaunchSequence(p, {g.game, Preferences::DukeWinState::Normal, 0}, refused).LaunchDuke();
     EXPECT_EQ(refused.calls, QStringList{"ValidateICOptions"});
     EXPECT_FALSE(QFile::exists(g.log));
 }

@@ -36,7 +36,7 @@ TEST(LauncherSettings, EmptyStoreGivesDefaultsAndTerminateWritesNetworkSettings)
         EXPECT_FALSE(child<QWidget>(control, "cboEpisode")->isEnabled());
         EXPECT_EQ(control.module().HideDosWin, "No");
         EXPECT_EQ(control.module().CloseDosWin, "No");
-        EXPECT_EQ(control.module().DukeWin, "0");
+        EXPECT_EQ(control.module().DukeWin, Preferences::DukeWinState::Normal);
         EXPECT_EQ(control.module().CONpref, "");
         EXPECT_EQ(control.module().RTSpref, "");
         EXPECT_EQ(control.module().Duke13dPath, "");

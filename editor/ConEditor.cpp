@@ -34,7 +34,20 @@ void ConEditor::clearFile()
     clear();
     document()->clearUndoRedoStacks();
     lfOnly = false;
-    colourState.clear();
+    colourState = ColourState::None;
+}
+
+QString markerKey(TabMarker marker)
+{
+    switch (marker) {
+    case TabMarker::BlackDot:
+        return QStringLiteral("BlackDot");
+    case TabMarker::RedDot:
+        return QStringLiteral("RedDot");
+    case TabMarker::None:
+        break;
+    }
+    return QString();
 }
 
 ConEditor::SuppressMarks::SuppressMarks(ConEditor* editor) : m_editor(editor)

@@ -2,6 +2,15 @@
 
 #include <QPlainTextEdit>
 
+// A file tab's marker: None on the empty first tab, BlackDot while the file
+// is unchanged since it was loaded or saved, RedDot after a change.
+enum class TabMarker : int { None, BlackDot, RedDot };
+// The tab's image key: "BlackDot", "RedDot", or empty for None.
+QString markerKey(TabMarker marker);
+
+// Color once coloured, BW uncoloured, None on the empty first tab.
+enum class ColourState { None, Color, BW };
+
 // One file tab's editor. Bytes are characters (Latin-1); the text leaves the
 // widget raw, never through toPlainText(), which turns byte 0xA0 into a blank.
 // A change of the text (typing, or a command) raises textEdited, except inside
@@ -21,12 +30,10 @@ public:
     void clearFile();
 
     // The file as its tab shows it: the path as opened or saved ("Untitled"
-    // for a new file, empty on the empty first tab) and the marker
-    // ("BlackDot", "RedDot", or empty on the empty first tab).
+    // for a new file, empty on the empty first tab) and the marker.
     QString path;
-    QString marker;
-    // "COLOR" once coloured, "BW" uncoloured, empty on the empty first tab.
-    QString colourState;
+    TabMarker marker = TabMarker::None;
+    ColourState colourState = ColourState::None;
     // The loaded file's line ends were all LF.
     bool lfOnly = false;
 

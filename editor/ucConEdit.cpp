@@ -24,8 +24,8 @@
 namespace {
 
 const QString kUntitled = QStringLiteral("Untitled");
-const QString kBlackDot = QStringLiteral("BlackDot");
-const QString kRedDot = QStringLiteral("RedDot");
+constexpr TabMarker kBlackDot = TabMarker::BlackDot;
+constexpr TabMarker kRedDot = TabMarker::RedDot;
 const QString kConFilter = QStringLiteral("CON Files (*.con)|*.con");
 
 void warn(const QString& text)
@@ -95,7 +95,7 @@ QString ucConEdit::tabPath(int index) const
 
 QString ucConEdit::tabMarker(int index) const
 {
-    return rtbCon.value(index) ? rtbCon[index]->marker : QString();
+    return rtbCon.value(index) ? markerKey(rtbCon[index]->marker) : QString();
 }
 
 int ucConEdit::GetCurrentIndex() const
@@ -127,7 +127,8 @@ void ucConEdit::AddFileTab(const QString& name)
     ConEditor* editor = rtbCon.last();
     editor->marker = kBlackDot;
     m_quietTabs = true;
-    tbsRtb->addTab(editor, imlConEdit::icon(kBlackDot), QString(name.toLower()).replace("&", "&&"));
+    tbsRtb->addTab(editor, imlConEdit::icon(markerKey(kBlackDot)),
+                   QString(name.toLower()).replace("&", "&&"));
     m_quietTabs = false;
 }
 
@@ -137,10 +138,10 @@ void ucConEdit::setTab(int index, const QString& caption, const QString& path)
     rtbCon[index]->path = path;
 }
 
-void ucConEdit::setMarker(int index, const QString& marker)
+void ucConEdit::setMarker(int index, TabMarker marker)
 {
     rtbCon[index]->marker = marker;
-    tbsRtb->setTabIcon(index, marker.isEmpty() ? QIcon() : imlConEdit::icon(marker));
+    tbsRtb->setTabIcon(index, marker == TabMarker::None ? QIcon() : imlConEdit::icon(markerKey(marker)));
 }
 
 void ucConEdit::selectTab(int index)
@@ -158,7 +159,7 @@ void ucConEdit::tbsRtb_Click()
     if (!shown) return;
     if (QAction* colorize = m_buttons.value("Colorize")) {
         const QSignalBlocker quiet(colorize);
-        colorize->setChecked(shown->colourState == QLatin1String("COLOR"));
+        colorize->setChecked(shown->colourState == ColourState::Color);
     }
     ClearEpisodeList();
     if (selectedPaneKey().toUpper() == QLatin1String("LEVEL")) {
@@ -205,7 +206,7 @@ void ucConEdit::OpenConFile(const QString& path)
     setTab(slot, title.toLower(), path);
     ConEditor* editor = rtbCon[slot];
     editor->loadFileText(text);
-    editor->colourState = QStringLiteral("BW");
+    editor->colourState = ColourState::BW;
     ApplyColorize(slot);
     AddRecentCon(title, path);
     setMarker(slot, kBlackDot);
@@ -251,7 +252,7 @@ void ucConEdit::NewConFile(const QString& key)
     setTab(slot, kUntitled, kUntitled);
     ConEditor* editor = rtbCon[slot];
     editor->loadFileText(text);
-    editor->colourState = QStringLiteral("BW");
+    editor->colourState = ColourState::BW;
     ApplyColorize(slot);
     setMarker(slot, kBlackDot);
     selectTab(slot);
@@ -323,11 +324,11 @@ void ucConEdit::CloseConFile(int index)
 {
     if (index < 0 || index >= fileCount() || !askToSave(index)) return;
     ConEditor* editor = rtbCon[index];
-    editor->colourState.clear();
+    editor->colourState = ColourState::None;
     if (fileCount() == 1) {
         editor->clearFile();
         setTab(0, QString(), QString());
-        setMarker(0, QString());
+        setMarker(0, TabMarker::None);
         selectTab(0);
         return;
     }

@@ -11,6 +11,7 @@
 #include <array>
 
 class ConEditor;
+enum class TabMarker : int;
 class FunctionsPane;
 class LevelsPane;
 class PropertyPanes;
@@ -126,7 +127,7 @@ private:
     void rtbCon_Change(ConEditor* editor);
     void rtbCon_MouseDown(ConEditor* editor, Qt::MouseButton button, const QPoint& globalPos);
     void selectTab(int index);
-    void setMarker(int index, const QString& marker);
+    void setMarker(int index, TabMarker marker);
     void setTab(int index, const QString& caption, const QString& path);
     // Asks the close question for a changed file; false when it stays open.
     bool askToSave(int index);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kColor = QStringLiteral("COLOR");
+constexpr ColourState kColor = ColourState::Color;
 
 void caretAtStart(ConEditor* editor)
 {
@@ -45,5 +45,5 @@ void ucConEdit::ApplyColorize(int index)
     }
     conformats::uncolourText(editor);
     caretAtStart(editor);
-    editor->colourState = QStringLiteral("BW");
+    editor->colourState = ColourState::BW;
 }

@@ -57,7 +57,7 @@ TEST_F(EditorTest, ColouringShowsOnTheDocumentsFormats)
     for (const Case& c : cases) {
         w.OpenConFile(con(QStringLiteral("c%1.con").arg(n++), crlf(c.text)));
         EXPECT_EQ(colouredText(current()->document()), QString::fromLatin1(c.expected)) << c.text;
-        EXPECT_EQ(current()->colourState, "COLOR");
+        EXPECT_EQ(current()->colourState, ColourState::Color);
         EXPECT_EQ(w.tabMarker(w.GetCurrentIndex()), "BlackDot");
         EXPECT_FALSE(current()->document()->isUndoAvailable()) << c.text;
         EXPECT_EQ(current()->textCursor().position(), 0);
@@ -91,7 +91,7 @@ TEST_F(EditorTest, ColouringRaisesItsTextsOnceAndReleasingMakesAllBlack)
     button("Colorize")->trigger();
     EXPECT_TRUE(log.texts.isEmpty());
     EXPECT_EQ(colouredText(current()->document()), "actor A // note\ndefine X 1\n");
-    EXPECT_EQ(current()->colourState, "BW");
+    EXPECT_EQ(current()->colourState, ColourState::BW);
     EXPECT_EQ(w.tabMarker(0), "BlackDot");
     EXPECT_FALSE(current()->document()->isUndoAvailable());
     EXPECT_EQ(current()->textCursor().position(), 0);
@@ -110,7 +110,7 @@ TEST_F(EditorTest, ChoosingATabShowsThatFilesColourState)
     EXPECT_FALSE(button("Colorize")->isChecked());
     w.OpenConFile(c);
     EXPECT_EQ(colouredText(w.editor(2)->document()), "actor C");
-    EXPECT_EQ(w.editor(2)->colourState, "BW");
+    EXPECT_EQ(w.editor(2)->colourState, ColourState::BW);
 
     w.tbsRtb->setCurrentIndex(0);
     EXPECT_TRUE(button("Colorize")->isChecked());

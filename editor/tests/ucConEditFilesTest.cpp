@@ -64,7 +64,7 @@ TEST_F(EditorTest, OpeningFillsTheFirstTabThenAddsTabs)
     EXPECT_EQ(w.fileCount(), 1);
     EXPECT_EQ(w.tabCaption(0), "a.con");
     EXPECT_EQ(w.tabPath(0), a);
-    EXPECT_EQ(w.editor(0)->colourState, "BW");
+    EXPECT_EQ(w.editor(0)->colourState, ColourState::BW);
     EXPECT_FALSE(w.editor(0)->document()->isUndoAvailable());
 
     // Several from the dialog, in its order; the last ends selected; one
@@ -103,7 +103,7 @@ TEST_F(EditorTest, OpeningFillsTheFirstTabThenAddsTabs)
     EXPECT_EQ(w.tabPath(0), "");
     EXPECT_EQ(w.tabMarker(0), "");
     EXPECT_EQ(text(0), "");
-    EXPECT_EQ(w.editor(0)->colourState, "");
+    EXPECT_EQ(w.editor(0)->colourState, ColourState::None);
     w.OpenConFile(c);
     EXPECT_EQ(w.fileCount(), 1);
     EXPECT_EQ(w.tabCaption(0), "c.con");
@@ -153,7 +153,7 @@ TEST_F(EditorTest, ClosingTheSecondOfThreeMovesTheThirdUp)
         QTextCharFormat red;
         red.setForeground(QColor(200, 0, 0));
         cursor.setCharFormat(red);
-        third->colourState = "COLOR";
+        third->colourState = ColourState::Color;
     }
     typeAtEnd("!");
     ASSERT_EQ(w.tabMarker(2), "RedDot");
@@ -165,7 +165,7 @@ TEST_F(EditorTest, ClosingTheSecondOfThreeMovesTheThirdUp)
     EXPECT_EQ(w.tabCaption(1), "c.con");
     EXPECT_EQ(w.tabPath(1), c);
     EXPECT_EQ(w.tabMarker(1), "RedDot");
-    EXPECT_EQ(w.editor(1)->colourState, "COLOR");
+    EXPECT_EQ(w.editor(1)->colourState, ColourState::Color);
     QTextCursor at(third->document());
     at.setPosition(3);
     EXPECT_EQ(at.charFormat().foreground().color(), QColor(200, 0, 0));

@@ -222,7 +222,7 @@ TEST_F(EditorTest, NewFilesFromTheProgramFoldersTemplates)
         EXPECT_EQ(w.tabCaption(k), "Untitled");
         EXPECT_EQ(w.tabPath(k), "Untitled");
         EXPECT_EQ(w.tabMarker(k), "BlackDot");
-        EXPECT_EQ(w.editor(k)->colourState, "BW");
+        EXPECT_EQ(w.editor(k)->colourState, ColourState::BW);
         EXPECT_FALSE(w.editor(k)->document()->isUndoAvailable());
         if (t.key != QString("13DU")) {
             EXPECT_EQ(text(k), t.key);

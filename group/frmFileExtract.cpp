@@ -129,12 +129,17 @@ void frmFileExtract::setDirColours(bool warning)
     lblDir->setPalette(colours);
 }
 
+bool frmFileExtract::confirmDeleteAll(const QString& folder)
+{
+    return platform::MsgBox("Delete all files from " + folder + " ?",
+                            platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
+                            "Morvane") == platform::vbYes;
+}
+
 void frmFileExtract::cmdDelete_Click()
 {
     const QString folder = lblDir->text();
-    if (platform::MsgBox("Delete all files from " + folder + " ?", platform::vbYesNo | platform::vbQuestion,
-                         "Morvane") != platform::vbYes)
-        return;
+    if (!confirmDeleteAll(folder)) return;
     if (!ExtractFolder::deleteAllFiles(folder, m_keepPath))
         platform::MsgBox(ExtractFolder::deleteFailureLine(folder),
                          platform::vbOKOnly | platform::vbExclamation, "Morvane");

@@ -23,6 +23,9 @@ public:
 
     bool mbCancel = false;
 
+    // Asks "Delete all files from <folder> ?", No the default; true on Yes.
+    static bool confirmDeleteAll(const QString& folder);
+
     QLabel* lblInfo;
     QLabel* lblDir;
     QGroupBox* fraOptions;

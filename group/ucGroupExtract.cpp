@@ -54,7 +54,10 @@ bool ucGroup::PrepareExtractDir()
     } else {
         deleteAll = ExtractOptions.DeleteAll;
     }
-    if (deleteAll && !ExtractFolder::deleteAllFiles(folder, group)) {
+    // Emptying a folder is asked every time; No cancels the extraction.
+    if (deleteAll && ExtractFolder::countFiles(folder) > 0 && !frmFileExtract::confirmDeleteAll(folder)) {
+        cancelled = true;
+    } else if (deleteAll && !ExtractFolder::deleteAllFiles(folder, group)) {
         platform::MsgBox(ExtractFolder::deleteFailureMessage(folder),
                          platform::vbOKOnly | platform::vbExclamation, "Morvane");
         cancelled = true;
@@ -154,11 +157,12 @@ void ucGroup::ExtractSelectedFile()
     extractRows({row}, kExtractingSelected, true);
 }
 
+// The rows are chosen first: a pattern that takes none leaves the folder alone.
 void ucGroup::ExtractFilesLike(const QString& pattern)
 {
-    if (!groupReadable() || PrepareExtractDir()) return;
-    extractRows(NameChoice::like(listedNames(), pattern), kExtracting, false,
-                "No file like " + pattern + " found.");
+    const QList<int> rows = NameChoice::like(listedNames(), pattern);
+    if (!rows.isEmpty() && (!groupReadable() || PrepareExtractDir())) return;
+    extractRows(rows, kExtracting, false, "No file like " + pattern + " found.");
 }
 
 void ucGroup::mnuPopupExtractExt_Click()
@@ -167,9 +171,9 @@ void ucGroup::mnuPopupExtractExt_Click()
     if (row < 0) return;
     const QStringList names = listedNames();
     const QString extension = NameChoice::extensionOf(names[row]);
-    if (!groupReadable() || PrepareExtractDir()) return;
-    extractRows(NameChoice::withExtensions(names, {extension}), kExtracting, false,
-                "No file like *." + extension + " found.");
+    const QList<int> rows = NameChoice::withExtensions(names, {extension});
+    if (!rows.isEmpty() && (!groupReadable() || PrepareExtractDir())) return;
+    extractRows(rows, kExtracting, false, "No file like *." + extension + " found.");
 }
 
 void ucGroup::mnuPopupExtractMultipleFiles_Click()

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Files.h"
 #include "FormPlacement.h"
+#include "GameText.h"
 #include "ListCombo.h"
 #include "Twips.h"
 
@@ -24,11 +25,17 @@ const QString kScriptFilter = QStringLiteral("Morvane TC Scripts (*.tcs)|*.tcs")
 const QString kTitle = QStringLiteral("Morvane");
 constexpr int kDateLength = 10;
 
-// A character the script's lines cannot carry: a line break, or one that
-// has no byte in the 8-bit file.
-bool breaksLine(QChar c)
+bool isLineBreak(QChar c)
 {
-    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.unicode() > 0xFF;
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// What the script's lines cannot carry: a line break, or a character that
+// has no byte in the script's code page.
+bool lineCannotHold(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), isLineBreak) ||
+           platform::gametext::firstOutsideCodePage(text) >= 0;
 }
 
 class LineTextValidator : public QValidator
@@ -37,14 +44,15 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
-        return std::any_of(input.begin(), input.end(), breaksLine) ? Invalid : Acceptable;
+        return lineCannotHold(input) ? Invalid : Acceptable;
     }
 };
 
-// A text from code (the editor's name, say) shows what the file will hold.
+// A text from code (the editor's name, say) keeps to one line; a character
+// outside the code page stays, so that Save names the field that holds it.
 QString lineSafe(QString text)
 {
-    std::replace_if(text.begin(), text.end(), breaksLine, QLatin1Char('?'));
+    std::replace_if(text.begin(), text.end(), isLineBreak, QLatin1Char('?'));
     return text;
 }
 
@@ -54,7 +62,7 @@ QString today()
 {
     const QDate date = QDate::currentDate();
     const QString local = QLocale::system().toString(date, QLocale::ShortFormat);
-    if (local.size() <= kDateLength && std::none_of(local.begin(), local.end(), breaksLine)) return local;
+    if (local.size() <= kDateLength && !lineCannotHold(local)) return local;
     return date.toString(Qt::ISODate);
 }
 
@@ -377,6 +385,11 @@ bool frmScript::WriteScript(const QString& path)
 
 void frmScript::cmdSave_Click()
 {
+    // A value that would not read back is refused before a file is chosen.
+    if (const QString refused = TcsFile::refusedValue(Fields()); !refused.isEmpty()) {
+        platform::MsgBox(refused, platform::vbExclamation, kTitle);
+        return;
+    }
     bool cancelled = true;
     const QString path = ShowSaveDialog(cancelled);
     if (cancelled) return;

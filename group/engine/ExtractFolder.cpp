@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace ExtractFolder {
 namespace {
 
@@ -28,7 +30,9 @@ QFileInfoList filesOf(const QString& folder)
 
 int countFiles(const QString& folder)
 {
-    return int(filesOf(folder).size());
+    const QFileInfoList files = filesOf(folder);
+    return int(std::count_if(files.cbegin(), files.cend(),
+                             [](const QFileInfo& file) { return !file.fileName().startsWith('.'); }));
 }
 
 bool deleteAllFiles(const QString& folder, const QString& keepPath)

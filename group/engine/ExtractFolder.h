@@ -6,8 +6,8 @@
 // and emptying the folder for a delete-all choice.
 namespace ExtractFolder {
 
-// Files (and links to files) in the folder itself, dot files included;
-// subfolders do not count.
+// Files (and links to files) in the folder itself; dot files are hidden
+// and subfolders are no files, so neither counts.
 int countFiles(const QString& folder);
 
 // Deletes each file of the folder by its own name, never through a pattern:

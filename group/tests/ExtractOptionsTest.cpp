@@ -104,17 +104,17 @@ TEST(ExtractFolder, DeletesEachFileByItsNameAndNothingElse)
     const QString outside = env.write("outside.txt", "outside");
     QFile::link(outside, out + "/link.txt");
     QFile::link(env.folder("elsewhere"), out + "/folderlink");
-    EXPECT_EQ(ExtractFolder::countFiles(out), 6); // the folders do not count
+    EXPECT_EQ(ExtractFolder::countFiles(out), 5); // the folders and the dot file do not count
 
     EXPECT_TRUE(ExtractFolder::deleteAllFiles(out, out + "/g.grp"));
     EXPECT_EQ(entries(out), QStringList({".hidden", "G.GRP", "folderlink", "sub"}));
     EXPECT_EQ(readAll(outside), "outside");
     EXPECT_EQ(readAll(out + "/sub/x"), "x");
-    // Nothing left to delete is no failure; a dot file still counts as a file there.
+    // Nothing left to delete is no failure; the dot file left counts as none.
     EXPECT_TRUE(ExtractFolder::deleteAllFiles(out, QString()));
     EXPECT_EQ(ExtractFolder::countFiles(env.folder("empty")), 0);
     EXPECT_TRUE(ExtractFolder::deleteAllFiles(env.folder("empty"), QString()));
-    EXPECT_EQ(ExtractFolder::countFiles(out), 1);
+    EXPECT_EQ(ExtractFolder::countFiles(out), 0);
 
     // A read-only file is not forced, and then nothing is deleted.
     const QString ro = env.write("ro/RO.TXT", "ro");

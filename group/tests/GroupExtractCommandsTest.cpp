@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -238,10 +240,20 @@ TEST_F(ExtractCommands, TheFolderCheckBeforeAnExtraction)
     EXPECT_EQ(entriesOf(env.path() + "/empty").size(), 4); // game.con met GAME.CON and was left
     EXPECT_EQ(statuses, QStringList({"Extracting files, please wait", "Morvane Version 4.0"}));
 
-    // Only a dot file: the dialog comes; Cancel and the close box extract nothing.
+    // Only a dot file counts as empty: no dialog, and the dot file stays.
     const QString dots = env.folder("dots");
     env.write("dots/.profile", "p");
     find<FolderList>("dirExtract")->SetPath(dots);
+    question.answers = {FileExistsAnswer::No};
+    button("Extract")->trigger();
+    EXPECT_EQ(entriesOf(dots), QStringList({".profile", "A.MAP", "BATCH", "C.MAP", "GAME.CON"}));
+    EXPECT_EQ(readAll(dots + "/.profile"), "p");
+
+    // With a file besides: the dialog comes; Cancel and the close box extract nothing.
+    const QString plain = env.folder("plain");
+    env.write("plain/.profile", "p");
+    env.write("plain/a.txt", "a");
+    find<FolderList>("dirExtract")->SetPath(plain);
     statuses.clear();
     onDialog([](frmFileExtract* d) { d->cmdCancel->click(); });
     onDialog([](frmFileExtract* d) { d->close(); });
@@ -249,7 +261,7 @@ TEST_F(ExtractCommands, TheFolderCheckBeforeAnExtraction)
     button("Extract")->trigger();
     EXPECT_EQ(text("lblOption"), "");
     button("Extract")->trigger();
-    EXPECT_EQ(entriesOf(dots), QStringList({".profile"}));
+    EXPECT_EQ(entriesOf(plain), QStringList({".profile", "a.txt"}));
     EXPECT_TRUE(statuses.isEmpty());
 
     // "Delete &Now" Yes, then Cancel: the files are gone, nothing is extracted, the group stays.
@@ -279,7 +291,12 @@ TEST_F(ExtractCommands, TheFolderCheckBeforeAnExtraction)
     keepDeleteAll();
     EXPECT_EQ(text("lblOption"), "* All files will be deleted from directory prior to each extract");
     question.answers = {FileExistsAnswer::No};
-    button("Extract")->trigger();
+    question.captions.clear();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbYes);
+        button("Extract")->trigger();
+    }
     EXPECT_EQ(question.captions, QStringList({"game.con already exists!"}));
     EXPECT_EQ(entriesOf(out), QStringList({"A.MAP", "BATCH", "C.MAP", "G.GRP", "GAME.CON", "sub"}));
     EXPECT_EQ(readAll(out + "/sub/x"), "x");
@@ -291,11 +308,12 @@ TEST_F(ExtractCommands, TheFolderCheckBeforeAnExtraction)
     statuses.clear();
     {
         ScriptedDialogs dialogs;
-        dialogs.answerMsg(platform::vbOK);
+        dialogs.answerMsg(platform::vbYes).answerMsg(platform::vbOK);
         button("Extract")->trigger();
-        EXPECT_EQ(dialogs.messages(), QStringList({"There was a problem deleting the files in " + out +
-                                                   ".\r\nFile extraction aborted."}));
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_EQ(dialogs.messages(), QStringList({"Delete all files from " + out + " ?",
+                                                   "There was a problem deleting the files in " + out +
+                                                       ".\r\nFile extraction aborted."}));
+        EXPECT_EQ(dialogs.calls().value(1).icon, platform::vbExclamation);
     }
     EXPECT_TRUE(statuses.isEmpty());
     EXPECT_EQ(entriesOf(out).size(), 7);
@@ -314,6 +332,90 @@ TEST_F(ExtractCommands, TheFolderCheckBeforeAnExtraction)
         EXPECT_EQ(dialogs.messages().value(1), "There was a problem deleting the files in " + out + ".");
     }
     EXPECT_EQ(entriesOf(out).size(), 7);
+}
+
+// Every delete-all asks first, No the default, and No leaves the folder as it was.
+TEST_F(ExtractCommands, EveryDeleteAllAsksFirstAndNoKeepsTheFolder)
+{
+    const QString out = env.folder("out");
+    env.write("out/a.txt", "a");
+    env.write("out/A.MAP", "old a");
+    env.write("out/.dot", "d");
+    env.write("out/sub/x", "x");
+    const auto snapshot = [&] {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(out, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(path, readAll(path));
+        }
+        return files;
+    };
+    const auto before = snapshot();
+    startWith(env.write("G.GRP", groupOf(kFixture)), out);
+    const auto chooseDeleteAll = [](frmFileExtract* d) {
+        d->optDeleteAll->click();
+        d->cmdContinue->click();
+    };
+    const auto askedToDelete = [&](const ScriptedDialogs& dialogs) {
+        ASSERT_EQ(dialogs.calls().size(), 1);
+        EXPECT_EQ(dialogs.calls()[0].text, "Delete all files from " + out + " ?");
+        EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbYesNo);
+        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbQuestion);
+        EXPECT_EQ(dialogs.calls()[0].defaultButton, 1);
+    };
+
+    // A pattern that takes no row opens no dialog and deletes nothing.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbOK);
+        typeAndEnter("*.voc");
+        EXPECT_EQ(dialogs.messages(), QStringList({"No file like *.VOC found."}));
+    }
+    EXPECT_EQ(snapshot(), before);
+
+    // Chosen in the dialog, answered No: nothing deleted, nothing extracted.
+    for (const char* command : {"Extract", "like"}) {
+        statuses.clear();
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbNo);
+        onDialog(chooseDeleteAll);
+        if (QString(command) == "like")
+            typeAndEnter("*.map");
+        else
+            button(command)->trigger();
+        askedToDelete(dialogs);
+        EXPECT_EQ(snapshot(), before) << command;
+        EXPECT_TRUE(statuses.isEmpty()) << command;
+        EXPECT_EQ(marks(), QStringList(5, QString())) << command;
+    }
+
+    // Kept for the folder, answered No each time; a pattern without a match asks nothing.
+    keepDeleteAll();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbNo);
+        button("Extract")->trigger();
+        askedToDelete(dialogs);
+        dialogs.answerMsg(platform::vbOK);
+        typeAndEnter("*.voc");
+        EXPECT_EQ(dialogs.messages().value(1), "No file like *.VOC found.");
+        EXPECT_EQ(dialogs.calls().size(), 2);
+    }
+    EXPECT_EQ(snapshot(), before);
+
+    // Yes: the plain files go, the dot file and the subfolder stay, then the group is extracted.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbYes);
+        question.answers = {FileExistsAnswer::No};
+        button("Extract")->trigger();
+        askedToDelete(dialogs);
+    }
+    EXPECT_EQ(entriesOf(out), QStringList({".dot", "A.MAP", "BATCH", "C.MAP", "GAME.CON", "sub"}));
+    EXPECT_EQ(readAll(out + "/A.MAP"), "new a");
+    EXPECT_EQ(readAll(out + "/.dot"), "d");
+    EXPECT_EQ(readAll(out + "/sub/x"), "x");
 }
 
 TEST_F(ExtractCommands, EachCommandMarksWhatItWrote)

@@ -26,6 +26,46 @@ const QString kWeb = QStringLiteral("defineweb");
 // A further search for defineotherfile starts this far past the last hit.
 constexpr qsizetype kOtherFileStep = 8;
 
+// The keywords with the captions of the fields they carry, in line order.
+struct Keyword {
+    const QString& keyword;
+    const char* field;
+};
+const Keyword kKeywords[] = {
+    {kDukeVersion, "Duke Nukem 3D Version Compatibilty"},
+    {kTcName, "TC Name"},
+    {kTcVersion, "Version"},
+    {kRelDate, "Release Date"},
+    {kGroupFile, "Group file"},
+    {kGameCon, "Game Con"},
+    {kTextFile, "Text File"},
+    {kOtherFile, "Other Files"},
+    {kAuthor, "Author(s)"},
+    {kEmail, "Email"},
+    {kWeb, "Web"},
+};
+
+// Why one value would not read back as written; empty when it would.
+QString refusedIn(const QString& value, const char* field)
+{
+    const QString quotedField = QLatin1Char('"') + QLatin1String(field) + QLatin1Char('"');
+    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+        return quotedField + " holds a line break.\nSave aborted.";
+    for (const Keyword& k : kKeywords) {
+        const qsizetype at = value.indexOf(k.keyword, 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            return quotedField + " holds \"" + value.mid(at, k.keyword.size()) +
+                   "\", which a TC script reads as a keyword.\nSave aborted.";
+    }
+    const qsizetype outside = platform::gametext::firstOutsideCodePage(value);
+    if (outside >= 0) {
+        const qsizetype n = value[outside].isHighSurrogate() ? 2 : 1;
+        return quotedField + " holds \"" + value.mid(outside, n) +
+               "\", a character a TC script cannot hold.\nSave aborted.";
+    }
+    return QString();
+}
+
 void appendLine(QString* out, const QString& keyword, const QString& value)
 {
     *out += keyword;
@@ -102,17 +142,51 @@ bool readKeyword(const QString& text, const QString& keyword, QString* value, qs
     return true;
 }
 
-QStringList otherFileValues(const QString& text)
+std::optional<QStringList> otherFileValues(const QString& text)
 {
+    QList<qsizetype> hits;
+    for (qsizetype p = text.indexOf(kOtherFile, 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(kOtherFile, p + kOtherFileStep, Qt::CaseInsensitive)) {
+        if (hits.size() == kMaxOtherFiles) return std::nullopt;
+        hits.append(p);
+    }
+    // The keyword never overlaps itself, so the "keyword " cut from a value
+    // are hits of the same line, and the values of one line's hits are tails
+    // of one text: the line from its first hit with each "keyword " cut out.
+    // Building that text once keeps the scan linear.
+    const qsizetype keywordSize = kOtherFile.size();
     QStringList values;
-    QString value;
-    qsizetype from = 0;
-    qsizetype hit = 0;
-    while (readKeyword(text, kOtherFile, &value, from, &hit)) {
-        values << value;
-        from = hit + kOtherFileStep;
+    qsizetype first = 0;
+    while (first < hits.size()) {
+        const qsizetype end = platform::gametext::lineEnd(text, int(hits[first]));
+        qsizetype last = first;
+        while (last + 1 < hits.size() && hits[last + 1] < end)
+            ++last;
+        QString cut;
+        QList<qsizetype> starts;
+        for (qsizetype k = first; k <= last; ++k) {
+            const qsizetype next = k < last ? hits[k + 1] : end;
+            qsizetype from = hits[k];
+            if (from + keywordSize < next && text[from + keywordSize] == QLatin1Char(' '))
+                from += keywordSize + 1;
+            starts.append(cut.size());
+            cut += QStringView(text).mid(from, next - from);
+        }
+        if (cut.size() - starts.first() > kMaxFileValue) return std::nullopt;
+        for (const qsizetype start : std::as_const(starts))
+            values << cut.mid(start);
+        first = last + 1;
     }
     return values;
+}
+
+bool withinLimits(const QString& text)
+{
+    for (const QString& keyword : {kGroupFile, kGameCon, kTextFile}) {
+        QString value;
+        if (readKeyword(text, keyword, &value) && value.size() > kMaxFileValue) return false;
+    }
+    return otherFileValues(text).has_value();
 }
 
 void parseScript(const QString& text, ScriptFields* f)
@@ -126,8 +200,7 @@ void parseScript(const QString& text, ScriptFields* f)
     readInto(text, kGroupFile, &f->groupFile);
     readInto(text, kGameCon, &f->gameCon);
     readInto(text, kTextFile, &f->textFile);
-    for (const QString& other : otherFileValues(text))
-        if (!other.isEmpty()) f->otherFiles << other;
+    f->otherFiles << otherFileValues(text).value_or(QStringList());
     readInto(text, kAuthor, &f->author);
     readInto(text, kEmail, &f->email);
     readInto(text, kWeb, &f->web);
@@ -147,7 +220,7 @@ TcDefinitionFields defineTCFromScript(const QString& scriptPath, const QString& 
     d.groupFile = inFolder(kGroupFile);
     d.gameCon = inFolder(kGameCon);
     d.textFile = inFolder(kTextFile);
-    for (const QString& other : otherFileValues(text))
+    for (const QString& other : otherFileValues(text).value_or(QStringList()))
         if (!other.isEmpty()) d.otherFiles << folder + other;
     return d;
 }
@@ -159,7 +232,7 @@ QString refusedFileValue(const QString& text)
         QString value;
         if (readKeyword(text, keyword, &value)) values << value;
     }
-    values << otherFileValues(text);
+    values << otherFileValues(text).value_or(QStringList());
     for (const QString& value : values)
         if (!value.isEmpty() && !platform::files::isBareName(value)) return value;
     return QString();
@@ -167,8 +240,7 @@ QString refusedFileValue(const QString& text)
 
 bool isScriptName(const QString& name)
 {
-    return platform::files::isBareName(name) &&
-           std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return platform::files::isBareName(name) && platform::gametext::firstOutsideCodePage(name) < 0;
 }
 
 bool readScript(const QString& path, QString* text, QString* message)
@@ -181,9 +253,9 @@ bool readScript(const QString& path, QString* text, QString* message)
         return false;
     }
     QString read;
-    if (!platform::gametext::readText(path, &read)) return false;
+    if (!platform::gametext::readCodePageText(path, &read)) return false;
     // The file may have grown since it was measured.
-    if (read.size() > kMaxScriptBytes) {
+    if (read.size() > kMaxScriptBytes || !withinLimits(read)) {
         *message = path + " is not a TC script.";
         return false;
     }
@@ -191,20 +263,27 @@ bool readScript(const QString& path, QString* text, QString* message)
     return true;
 }
 
+QString refusedValue(const ScriptFields& f)
+{
+    // In line order, other files at their place, so the first refused line is named.
+    const QString* const values[] = {&f.version,   &f.tcName,  &f.tcVersion, &f.releaseDate,
+                                     &f.groupFile, &f.gameCon, &f.textFile,  nullptr,
+                                     &f.author,    &f.email,   &f.web};
+    static_assert(std::size(values) == std::size(kKeywords));
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        for (const QString& value : values[i] ? QStringList{*values[i]} : f.otherFiles)
+            if (QString refused = refusedIn(value, kKeywords[i].field); !refused.isEmpty()) return refused;
+    }
+    return QString();
+}
+
 bool writeScript(const QString& path, const ScriptFields& fields, QString* error)
 {
-    // A line break inside a value would start a line of its own.
-    const QStringList values =
-        QStringList{fields.version, fields.tcName,   fields.tcVersion, fields.releaseDate, fields.groupFile,
-                    fields.gameCon, fields.textFile, fields.author,    fields.email,       fields.web} +
-        fields.otherFiles;
-    for (const QString& value : values) {
-        if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) {
-            if (error) *error = "A value holds a line break.";
-            return false;
-        }
+    if (const QString refused = refusedValue(fields); !refused.isEmpty()) {
+        if (error) *error = refused;
+        return false;
     }
-    return platform::gametext::writeText(path, composeScript(fields), error);
+    return platform::gametext::writeCodePageText(path, composeScript(fields), error);
 }
 
 QString folderOf(const QString& path)

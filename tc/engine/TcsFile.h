@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The TC script (.tcs): one "keyword value" line per field, CR LF after each.
 // A script travels between players, so its text is outside input: readers
 // search each keyword anywhere in it and take the rest of that line.
@@ -33,6 +35,10 @@ struct ScriptFields {
 
 // Scripts are a few hundred bytes; anything larger is not one.
 constexpr qint64 kMaxScriptBytes = 64 * 1024;
+// A file value longer than a path can be, or more other files than this,
+// makes a text no script either.
+constexpr qsizetype kMaxFileValue = 4096;
+constexpr qsizetype kMaxOtherFiles = 1000;
 
 // The whole script: ten lines plus one per other file, values unchanged.
 QString composeScript(const ScriptFields& fields);
@@ -42,11 +48,15 @@ QString composeScript(const ScriptFields& fields);
 // keyword is not found; hitIndex gets the occurrence's index.
 bool readKeyword(const QString& text, const QString& keyword, QString* value, qsizetype from = 0,
                  qsizetype* hitIndex = nullptr);
-// Every defineotherfile value in the order of the text, empty ones included.
-QStringList otherFileValues(const QString& text);
+// Every defineotherfile value in the order of the text, empty ones included;
+// none when the text holds more than kMaxOtherFiles or one is longer than
+// kMaxFileValue. Linear in the text's size.
+std::optional<QStringList> otherFileValues(const QString& text);
+// True when every file value is within the limits above.
+bool withinLimits(const QString& text);
 
 // Overwrites the fields whose keyword the script holds; a version that
-// matches no tag, and an empty other file, change nothing.
+// matches no tag changes nothing. Each defineotherfile line adds one entry.
 void parseScript(const QString& text, ScriptFields* fields);
 
 // The definition a script describes, its files in the script's folder (the
@@ -59,10 +69,15 @@ QString refusedFileValue(const QString& text);
 // A name a script may carry: a bare file name of 8-bit characters.
 bool isScriptName(const QString& name);
 
-// Reads a script file as 8-bit text. False when it cannot be read; message is
-// then empty, or says why the file was refused (too large for a script).
+// Reads a script file as text of the game's code page. False when it cannot
+// be read; message is then empty, or says why the file was refused (too
+// large for a script, or a file value beyond the limits).
 bool readScript(const QString& path, QString* text, QString* message);
-// Writes the script through the safe replace; refuses a value holding a line break.
+// Why the fields cannot be written so that they read back, naming the field:
+// a value holding a line break, a keyword of the format (the reader finds
+// keywords anywhere), or a character outside the code page. Empty when none.
+QString refusedValue(const ScriptFields& fields);
+// Writes the script through the safe replace; refuses what refusedValue refuses.
 bool writeScript(const QString& path, const ScriptFields& fields, QString* error = nullptr);
 
 // The folder of a full path, up to and including its last separator; empty without one.

@@ -138,13 +138,16 @@ TEST(frmScript, TextBoxesKeepTheirLimitsAndTakeOnlyWhatALineCanHold)
     QTest::keyClicks(name, "Caf");
     name->insert(QString::fromLatin1("\xe9"));
     name->insert("\nsecond line");
+    name->insert(QString(QChar(0x0101)));
     name->insert(QString(QChar(0x20ac)));
-    EXPECT_EQ(name->text(), QString::fromLatin1("Caf\xe9"));
+    EXPECT_EQ(name->text(), QString::fromUtf16(u"Caf\u00e9\u20ac"));
 
+    // From code a line break shows as "?"; a character outside the code page
+    // stays for Save to refuse.
     TcsFile::ScriptFields f;
-    f.tcName = QString("a\nb") + QChar(0x20ac);
+    f.tcName = QString("a\nb") + QChar(0x0101);
     form.SetFields(f);
-    EXPECT_EQ(name->text(), "a?b?");
+    EXPECT_EQ(name->text(), QString("a?b") + QChar(0x0101));
 }
 
 TEST(frmScript, FilePicksKeepNamesOnlyAndCancelTakesAFileOut)
@@ -199,15 +202,16 @@ TEST(frmScript, APickedNameThatIsNoBareNameIsRefused)
     form.lblGroupFile->setText("OLD.GRP");
     ScriptedDialogs dialogs;
     const QString bad = "MY\nTC.GRP";
-    const QString euro = QString(QChar(0x20ac)) + ".MAP";
+    // Outside the script's code page, which does hold the euro sign.
+    const QString outside = QString(QChar(0x0117)) + ".MAP";
     dialogs.answerFiles({tc + bad})
         .answerMsg(platform::vbOK)
-        .answerFiles({tc + euro})
+        .answerFiles({tc + outside})
         .answerMsg(platform::vbOK);
     click(&form, "cmdGroupFile");
     click(&form, "cmdOtherFiles");
     EXPECT_EQ(dialogs.messages(), QStringList({platform::files::refusedNameMessage(bad),
-                                               platform::files::refusedNameMessage(euro)}));
+                                               platform::files::refusedNameMessage(outside)}));
     EXPECT_EQ(dialogs.calls()[1].icon, vbExclamation);
     EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
     EXPECT_EQ(text(&form, "lblGroupFile"), "OLD.GRP");
@@ -268,6 +272,34 @@ TEST(frmScript, AFailedWriteSaysSoAndKeepsTheForm)
     EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(text(&form, "txtTCName"), "Kept");
+}
+
+TEST(frmScript, AValueThatWouldNotReadBackIsRefusedBeforeAFileIsChosen)
+{
+    TestEnv env;
+    frmScript form;
+    form.show();
+    form.txtTCName->setText("My DefineGroupFile X");
+    ScriptedDialogs dialogs;
+    dialogs.answerMsg(platform::vbOK);
+    click(&form, "cmdSave");
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({"\"TC Name\" holds \"DefineGroupFile\", which a TC script reads "
+                           "as a keyword.\nSave aborted."}));
+    EXPECT_EQ(dialogs.calls()[0].icon, vbExclamation);
+    EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(text(&form, "txtTCName"), "My DefineGroupFile X");
+
+    form.txtTCName->setText("Mine");
+    form.txtWeb->setText(QString::fromUtf16(u"http://x/\u0101"));
+    dialogs.answerMsg(platform::vbOK);
+    click(&form, "cmdSave");
+    EXPECT_EQ(
+        dialogs.messages().value(1),
+        QString::fromUtf16(u"\"Web\" holds \"\u0101\", a character a TC script cannot hold.\nSave aborted."));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(QDir(env.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST(frmScript, CancelAndTheCloseBoxWriteNothing)
@@ -350,9 +382,10 @@ TEST(ViewScript, ShowsTheScriptAndSavesItBackUnchanged)
     TestEnv env;
     const QString tc = env.folder("TC") + "/";
     const QByteArray old =
-        "defineauthor Jos\xe9  \r\ndefinedukeversion 1.3d\r\ndefinetcname Alien\r\n"
+        "defineauthor Jos\xe9 \x93"
+        "D\x94  \r\ndefinedukeversion 1.3d\r\ndefinetcname Alien\r\n"
         "definereldate 2000-01-01\r\ndefinegroupfile MYTC.GRP\r\ndefinegamecon GAME.CON\r\n"
-        "definetextfile \r\ndefineotherfile A.MAP\r\ndefineotherfile B.MAP\r\n"
+        "definetextfile \r\ndefineotherfile A.MAP\r\ndefineotherfile \r\ndefineotherfile B.MAP\r\n"
         "defineemail me@x\r\ndefineweb w\r\ndefinetcversion 1\r\n";
     env.write("TC/old.tcs", old);
 
@@ -368,8 +401,8 @@ TEST(ViewScript, ShowsTheScriptAndSavesItBackUnchanged)
     EXPECT_EQ(form->cboVersComp->Text(), "1.3D");
     EXPECT_EQ(text(form.get(), "txtTCName"), "Alien");
     EXPECT_EQ(text(form.get(), "txtReleaseDate"), "2000-01-01");
-    EXPECT_EQ(text(form.get(), "txtAuthor"), QString::fromLatin1("Jos\xe9  "));
-    EXPECT_EQ(otherFiles(form.get()), QStringList({"A.MAP", "B.MAP"}));
+    EXPECT_EQ(text(form.get(), "txtAuthor"), QString::fromUtf16(u"Jos\u00e9 \u201cD\u201d  "));
+    EXPECT_EQ(otherFiles(form.get()), QStringList({"A.MAP", "", "B.MAP"}));
 
     // Written back in the writer's order, a second time byte for byte the same.
     dialogs.answerSave(tc + "old.tcs");
@@ -379,6 +412,9 @@ TEST(ViewScript, ShowsTheScriptAndSavesItBackUnchanged)
     EXPECT_EQ(dialogs.calls()[1].request.fileName, "old.tcs");
     const QByteArray saved = readAll(tc + "old.tcs");
     EXPECT_TRUE(saved.startsWith("definedukeversion 1.3D\r\ndefinetcname Alien\r\ndefinetcversion 1\r\n"));
+    EXPECT_TRUE(saved.contains("defineotherfile A.MAP\r\ndefineotherfile \r\ndefineotherfile B.MAP\r\n"));
+    EXPECT_TRUE(saved.contains("defineauthor Jos\xe9 \x93"
+                               "D\x94  \r\n"));
 
     dialogs.answerFiles({tc + "old.tcs"}).answerSave(tc + "old.tcs");
     auto again = TcScriptCommands::PrepareViewScript("", nullptr);

@@ -73,8 +73,8 @@ int main(int argc, char** argv)
             timer.start();
             convert->trigger();
             commandMs = std::min(commandMs, timer.nsecsElapsed() / 1e6);
-            auto* text = editor.findChild<QPlainTextEdit*>(QStringLiteral("rtbCon"));
-            if (!text || !text->toPlainText().contains(QStringLiteral("QSIZE"))) {
+            auto* rtbCon = editor.findChild<QPlainTextEdit*>(QStringLiteral("rtbCon"));
+            if (!rtbCon || !rtbCon->toPlainText().contains(QStringLiteral("QSIZE"))) {
                 std::printf("the command did not convert\n");
                 return 2;
             }

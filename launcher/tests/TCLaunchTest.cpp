@@ -411,7 +411,8 @@ TEST(TCLaunch, DeleteKeepsTheGamesOwnFiles)
 
     ASSERT_EQ(SetupTCLaunch("MyTC", rig.game), " /gMYTC.GRP /xMYTC.CON");
     for (const QString& name : own) {
-        EXPECT_EQ(rig.env.read("duke3d/" + name + "org"), "the game's " + name.toLatin1()) << name.toStdString();
+        EXPECT_EQ(rig.env.read("duke3d/" + name + "org"), "the game's " + name.toLatin1())
+            << name.toStdString();
         EXPECT_FALSE(QFile::exists(rig.game + "/" + name)) << name.toStdString();
     }
     EXPECT_FALSE(QFile::exists(rig.game + "/e1l1.map"));

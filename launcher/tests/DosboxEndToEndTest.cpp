@@ -1,6 +1,7 @@
 // A whole game under the real DOSBox on an X server of the test's own: the
 // launch installs a TC, the console watch follows DOSBox's window through
-// the X11 backend and, once DOSBox has closed, cleans the TC up.
+// the X11 backend and, once DOSBox has closed, cleans the TC up; with no
+// console preference on, the launcher takes the TC away once DOSBox has ended.
 #include "ConsoleWatch.h"
 #include "LauncherTestUtil.h"
 #include "Process.h"
@@ -230,6 +231,79 @@ void playAGameWithATC(XServer::Manager manager)
     EXPECT_TRUE(QFile::exists(home + "/.dosbox")) << "DOSBox kept its settings in the temporary home";
 }
 
+// The processes whose command line holds an argument containing text.
+QList<qint64> processesWith(const QString& text)
+{
+    QList<qint64> pids;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number) continue;
+        QFile cmdline("/proc/" + entry + "/cmdline");
+        if (!cmdline.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& argument : cmdline.readAll().split('\0'))
+            if (QFile::decodeName(argument).contains(text) && platform::process::isRunning(pid))
+                pids.append(pid);
+    }
+    return pids;
+}
+
+// Both console preferences "No": no watch runs, and the launcher still takes
+// the TC away once DOSBox has ended, while it runs on.
+void playAGameWithATCAndNoWatch(XServer::Manager manager)
+{
+    XServer x(manager);
+    if (!x.failure().isEmpty()) GTEST_SKIP() << "No X server for this test: " << x.failure().toStdString();
+    TestEnv env;
+    const QString home = env.folder("home");
+    const QString failure = dosboxFailure(home);
+    if (!failure.isEmpty()) GTEST_SKIP() << "DOSBox cannot run for this test: " << failure.toStdString();
+    ScopedEnvironment temporaryHome({"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}, QFile::encodeName(home));
+    WatchedDesktop desktop(x.displayName());
+
+    const QString game = env.folder("duke3d");
+    env.write("duke3d/DUKE3D.EXE", kWaitingProgram);
+    env.write("duke3d/E1L1.MAP", "the user's map");
+    defineMyTC(env, game);
+    platform::settings::SaveSetting("Prefs", "CloseDosWin", "No");
+    platform::settings::SaveSetting("Prefs", "HideDosWin", "No");
+    const QMap<QString, QByteArray> before = contents(game);
+
+    ucComLn control;
+    auto* tmrDosWin = child<QTimer>(control, "tmrDosWin");
+    ASSERT_NE(tmrDosWin, nullptr);
+    clickBox(control, "chkSingle");
+    child<ListCombo>(control, "cboTotConv")->setCurrentIndex(1);
+    for (const char* list : {"cboEpisode", "cboLevel", "cboSkill"})
+        child<ListCombo>(control, list)->setCurrentIndex(0);
+    child<QToolBar>(control, "tbToolBar")->findChild<QAction*>("Launch")->trigger();
+    EXPECT_FALSE(tmrDosWin->isActive()) << "no preference asks for the watch";
+
+    QList<qint64> dosbox;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(dosbox = processesWith(game)).isEmpty(); }, 10000))
+        << "DOSBox did not start";
+    desktop.windows.pids.append(dosbox); // ended with the test if it fails
+    EXPECT_TRUE(QFile::exists(game + "/MYTC.GRP")) << "the TC is installed for the game";
+    EXPECT_EQ(env.read("duke3d/E1L1.MAPorg"), "the user's map");
+    bool installedWhileRunning = true;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            const bool running = !processesWith(game).isEmpty();
+            if (running) installedWhileRunning = installedWhileRunning && QFile::exists(game + "/MYTC.GRP");
+            return !running;
+        },
+        30000);
+    ASSERT_TRUE(ended) << "DOSBox still runs after 30 s";
+    EXPECT_TRUE(installedWhileRunning) << "the TC stays while the game runs";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return contents(game) == before; }, 5000))
+        << "the game folder is not restored a few seconds after DOSBox ended";
+    EXPECT_EQ(contents(game), before);
+    EXPECT_EQ(platform::settings::GetSetting("TCSettings", "TCLaunched", "unset"), "");
+    EXPECT_FALSE(tmrDosWin->isActive());
+    EXPECT_TRUE(desktop.windows.requests.isEmpty());
+}
+
 } // namespace
 
 TEST(DosboxEndToEnd, TCGameOnABareServer)
@@ -240,4 +314,9 @@ TEST(DosboxEndToEnd, TCGameOnABareServer)
 TEST(DosboxEndToEnd, TCGameWithAWindowManager)
 {
     playAGameWithATC(XServer::Manager::Openbox);
+}
+
+TEST(DosboxEndToEnd, TCGameWithoutConsolePreferencesOnABareServer)
+{
+    playAGameWithATCAndNoWatch(XServer::Manager::Bare);
 }

@@ -570,6 +570,13 @@ class ucComLn::LaunchHandOffs : public LaunchHooks
 public:
     explicit LaunchHandOffs(ucComLn& control) : m_control(control) {}
 
+    bool RefuseTCNames() override
+    {
+        const QString refusal = comln::tc::RefusedDosName(m_control.m_game->cboTotConv->Text());
+        if (refusal.isEmpty()) return false;
+        platform::MsgBox(refusal, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+        return true;
+    }
     QString SetupTCLaunch(int) override
     {
         const QString switches =

@@ -346,8 +346,22 @@ std::optional<QStringList> ListTCs(const QString& version)
     return names;
 }
 
+QString RefusedDosName(const QString& tcText)
+{
+    if (tcText.isEmpty() || tcText.toUpper() == kOriginal) return QString();
+    const Definition d = readDefinition(platform::settings::GetAllSettings("DefinedTCs"), tcText);
+    for (const QString& path : d.copies)
+        if (const QString refusal = files::dosNameRefusal(path); !refusal.isEmpty())
+            return refusal + kAborted;
+    return QString();
+}
+
 QString SetupTCLaunch(const QString& tcText, const QString& gameFolder)
 {
+    if (const QString refusal = RefusedDosName(tcText); !refusal.isEmpty()) {
+        exclaim(refusal);
+        return "ERROR";
+    }
     QString failed;
     if (!CleanUpTCLaunch(&failed)) {
         exclaim("An earlier TC launch could not be undone: " + failed + kAborted);

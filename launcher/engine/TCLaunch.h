@@ -23,6 +23,11 @@ namespace comln::tc {
 // is then left as it is).
 std::optional<QStringList> ListTCs(const QString& version);
 
+// The TC's group, game CON and further files reach the game by their names
+// (" /gMYTC.GRP", files of the game folder): "" when DOS can open each by its
+// name, else the message for the first that it cannot.
+QString RefusedDosName(const QString& tcText);
+
 // Installs the TC named tcText into the game folder. Any launch recorded
 // earlier is undone first. Under "Delete" the game's own programs, groups,
 // settings and saved games (*.EXE, *.COM, *.BAT, *.GRP, *.CFG, *.SAV,

@@ -109,6 +109,40 @@ TEST_F(EditorTest, OpeningFillsTheFirstTabThenAddsTabs)
     EXPECT_EQ(w.tabCaption(0), "c.con");
 }
 
+// Text typed into the empty first tab belongs to the user: the next file
+// opened or started gets a tab of its own.
+TEST_F(EditorTest, TextTypedIntoTheEmptyFirstTabStays)
+{
+    const QString a = con("a.con", "A");
+    env.write("prog/mvuserp.dat", "template");
+    ucConEdit& w = make();
+    typeAtEnd("define TYPED 1");
+    ASSERT_EQ(w.tabMarker(0), "RedDot");
+
+    w.OpenConFile(a);
+    w.NewConFile("15AU");
+    ASSERT_EQ(w.fileCount(), 3);
+    EXPECT_EQ(text(0), "define TYPED 1");
+    EXPECT_EQ(w.tabPath(0), "");
+    EXPECT_EQ(w.tabMarker(0), "RedDot");
+    EXPECT_EQ(w.tabPath(1), a);
+    EXPECT_EQ(text(1), "A");
+    EXPECT_EQ(w.tabPath(2), "Untitled");
+    EXPECT_EQ(text(2), "template");
+    EXPECT_EQ(w.GetCurrentIndex(), 2);
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+
+    // Typed and wiped out again: nothing is left to keep, and the tab is reused.
+    edit.reset();
+    make();
+    typeAtEnd("x");
+    QTest::keyClick(current(), Qt::Key_Backspace);
+    edit->OpenConFile(a);
+    EXPECT_EQ(edit->fileCount(), 1);
+    EXPECT_EQ(edit->tabPath(0), a);
+    EXPECT_EQ(edit->tabMarker(0), "BlackDot");
+}
+
 TEST_F(EditorTest, MissingOrUnreadableFileOpensNoTab)
 {
     con("a.con", "A");

@@ -1,3 +1,4 @@
+#include "DocumentColours.h"
 #include "EditorFixture.h"
 
 #include <QFile>
@@ -179,16 +180,8 @@ TEST_F(EditorTest, ClosingTheSecondOfThreeMovesTheThirdUp)
         w.OpenConFile(p);
     // The third file: coloured, changed.
     ConEditor* third = w.editor(2);
-    {
-        ConEditor::SuppressMarks quiet(third);
-        QTextCursor cursor(third->document());
-        cursor.setPosition(0);
-        cursor.setPosition(5, QTextCursor::KeepAnchor);
-        QTextCharFormat red;
-        red.setForeground(QColor(200, 0, 0));
-        cursor.setCharFormat(red);
-        third->colourState = "COLOR";
-    }
+    third->colours()->paint({{0, 5, colorize::Colour::Red}});
+    third->colourState = "COLOR";
     typeAtEnd("!");
     ASSERT_EQ(w.tabMarker(2), "RedDot");
 
@@ -200,9 +193,7 @@ TEST_F(EditorTest, ClosingTheSecondOfThreeMovesTheThirdUp)
     EXPECT_EQ(w.tabPath(1), c);
     EXPECT_EQ(w.tabMarker(1), "RedDot");
     EXPECT_EQ(w.editor(1)->colourState, "COLOR");
-    QTextCursor at(third->document());
-    at.setPosition(3);
-    EXPECT_EQ(at.charFormat().foreground().color(), QColor(200, 0, 0));
+    EXPECT_EQ(colouredText(third->document()), "[R:third] file!");
     EXPECT_EQ(w.GetCurrentIndex(), 1);
     EXPECT_EQ(w.tbsRtb->currentWidget(), third);
 

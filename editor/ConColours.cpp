@@ -16,9 +16,10 @@ const QString kName = QStringLiteral("conColours");
 
 } // namespace
 
-// The highlighter is made on the editor's empty document (so it has nothing to
-// colour later on its own) and its handler connected after this one, so the
-// colours follow a change of the text before its blocks are drawn again.
+// The document is handed to the highlighter while it is still empty, so it
+// has nothing of its own to colour later, and after this object's handler of
+// its changes is connected: the colours follow a change of the text before
+// the highlighter draws the changed blocks again.
 ConColours::ConColours(ConEditor* editor)
     : QSyntaxHighlighter(static_cast<QObject*>(editor->document())), m_editor(editor)
 {

@@ -58,8 +58,8 @@ bool isDigits(const QString& s)
 std::optional<QString> findLevelCon(const QString& groupPath, bool* readFailed)
 {
     *readFailed = true;
-    modGroup::GroupDirectory directory;
-    if (!modGroup::readGroupDirectory(groupPath, &directory)) return std::nullopt;
+    formats::group::GroupDirectory directory;
+    if (!formats::group::readGroupDirectory(groupPath, &directory)) return std::nullopt;
     QFile group(platform::files::resolvePath(groupPath));
     if (!group.open(QIODevice::ReadOnly)) return std::nullopt;
     for (const auto& entry : directory.entries) {

@@ -253,7 +253,8 @@ int toggles(const QString& folder)
     control.OpenConFile(path);
     ConEditor* editor = control.editor(control.GetCurrentIndex());
     QAction* colorize = control.findChild<QAction*>(QStringLiteral("Colorize"));
-    if (!editor || !colorize) return 1;
+    QAction* undo = control.findChild<QAction*>(QStringLiteral("mnuRtbPopupEditUndo"));
+    if (!editor || !colorize || !undo) return 1;
     const QString before = editor->fileText();
     QTextCursor cursor(editor->document());
     cursor.setPosition(1000);
@@ -275,7 +276,7 @@ int toggles(const QString& folder)
     }
     QElapsedTimer timer;
     timer.start();
-    control.mnuRtbPopupEditUndo_Click();
+    undo->trigger();
     const double undoMs = timer.nsecsElapsed() / 1e6;
     std::printf("  one Undo %6.1f ms, text restored: %s, heap %7.1f MB (%+6.1f)\n", undoMs,
                 editor->fileText() == before ? "yes" : "NO", heapMB(), heapMB() - start);

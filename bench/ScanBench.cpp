@@ -86,7 +86,8 @@ int main(int argc, char** argv)
             players->setCurrentRow(0);
             click = std::min(click, timer.nsecsElapsed() / 1e6);
 
-            control.tbsCon->setCurrentIndex(4); // Levels/Maps: opening fills its list
+            control.findChild<QTabWidget*>(QStringLiteral("tbsCon"))
+                ->setCurrentIndex(4); // Levels/Maps: opening fills its list
             timer.restart();
             control.OpenConFile(levelsPath);
             open = std::min(open, timer.nsecsElapsed() / 1e6);

@@ -2,9 +2,22 @@
 
 #include "ConColours.h"
 #include "ConLineEnds.h"
+#include "ConSearch.h"
+#include "modMenuOptions.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMouseEvent>
 #include <QTextDocument>
+
+namespace {
+
+bool undoOrRedo(const QKeyEvent* key)
+{
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+}
+
+} // namespace
 
 ConEditor::ConEditor(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -78,6 +91,126 @@ void ConEditor::onContentsChange(int, int charsRemoved, int charsAdded)
     const bool textChanged = charsRemoved != charsAdded || now != m_seenText;
     m_seenText = std::move(now);
     if (textChanged) emit textEdited();
+}
+
+// ---- Commands
+
+QString ConEditor::selectedLines() const
+{
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+void ConEditor::replaceSelection(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    if (text.isEmpty() && !cursor.hasSelection()) return;
+    cursor.beginEditBlock();
+    if (text.isEmpty())
+        cursor.removeSelectedText();
+    else
+        cursor.insertText(text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void ConEditor::cutSelection()
+{
+    copySelection();
+    replaceSelection(QString());
+}
+
+void ConEditor::copySelection()
+{
+    const QString text = selectedLines();
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    if (!text.isEmpty()) clipboard->setText(text);
+}
+
+void ConEditor::pasteClipboard()
+{
+    // Every line end the clipboard may hold becomes one line break.
+    replaceSelection(QApplication::clipboard()
+                         ->text()
+                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                         .replace(u'\r', u'\n'));
+}
+
+void ConEditor::deleteSelection()
+{
+    replaceSelection(QString());
+}
+
+void ConEditor::selectWholeText()
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(0);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void ConEditor::upperCaseSelection()
+{
+    replaceSelection(modMenuOptions::UpperCase(selectedLines()));
+}
+
+void ConEditor::lowerCaseSelection()
+{
+    replaceSelection(modMenuOptions::LowerCase(selectedLines()));
+}
+
+void ConEditor::remarkBlock()
+{
+    replaceSelection(modMenuOptions::RemarkBlock(selectedLines()));
+}
+
+void ConEditor::remarkLine()
+{
+    replaceSelection(modMenuOptions::RemarkLine(selectedLines()));
+}
+
+void ConEditor::indentSelection()
+{
+    replaceSelection(modMenuOptions::Indent(selectedLines()));
+}
+
+int ConEditor::findAndSelect(const QString& what, int from, int options)
+{
+    const int at = consearch::find(document()->toRawText(), what, from, options);
+    if (at >= 0) {
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(at);
+        cursor.setPosition(at + int(what.size()), QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+    return at;
+}
+
+// ---- Events
+
+bool ConEditor::event(QEvent* event)
+{
+    // Not claimed here, so that the control's shortcut takes the undo key.
+    if (event->type() == QEvent::ShortcutOverride && undoOrRedo(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void ConEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (undoOrRedo(event)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void ConEditor::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (event->reason() != Qt::PopupFocusReason) emit focusEntered();
 }
 
 bool ConEditor::eventFilter(QObject* watched, QEvent* event)

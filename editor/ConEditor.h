@@ -18,7 +18,8 @@ class ConColours;
 // A change of the text (typing, or a command) raises textEdited, except inside
 // a SuppressMarks scope (loading, colouring, work done parked); a change of
 // formats alone never does. The text's colours are held by colours(), beside
-// the document.
+// the document. The undo key is left to the control's Undo action (one step
+// only) and the redo keys do nothing.
 class ConEditor : public QPlainTextEdit
 {
     Q_OBJECT
@@ -32,6 +33,26 @@ public:
     // Empties the editor as the empty first tab holds it.
     void clearFile();
     ConColours* colours() const { return m_colours; }
+
+    // ---- Commands on the selection. Each change is one undo step; with
+    // nothing selected the new text goes in at the caret.
+    // The selection with "\n" for its line breaks.
+    QString selectedLines() const;
+    void replaceSelection(const QString& text);
+    // The clipboard is emptied, then given the selection as plain text.
+    void cutSelection();
+    void copySelection();
+    void pasteClipboard();
+    void deleteSelection();
+    void selectWholeText();
+    void upperCaseSelection();
+    void lowerCaseSelection();
+    void remarkBlock();
+    void remarkLine();
+    void indentSelection();
+    // Finds what from a position with the find options and selects the hit;
+    // gives its position, or -1.
+    int findAndSelect(const QString& what, int from, int options);
 
     // The file as its tab shows it: the path as opened or saved ("Untitled"
     // for a new file, empty on the empty first tab) and the marker.
@@ -57,9 +78,14 @@ signals:
     void textEdited();
     // Any mouse press in the text, before the editor handles it.
     void mouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    // The focus came to the editor; not when a menu over it closes.
+    void focusEntered();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);

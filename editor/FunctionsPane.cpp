@@ -3,7 +3,6 @@
 #include "ConEditor.h"
 #include "ConWords.h"
 #include "frmAddParam.h"
-#include "ucConEdit.h"
 
 #include "Dialogs.h"
 #include "Twips.h"
@@ -14,12 +13,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTextCursor>
 
 namespace {
-
-constexpr int kFunctionsPane = 5;
 
 template <typename W> W* place(W* widget, const char* name, int left, int top, int width, int height)
 {
@@ -30,10 +26,10 @@ template <typename W> W* place(W* widget, const char* name, int left, int top, i
 
 } // namespace
 
-FunctionsPane::FunctionsPane(ucConEdit* edit) : QObject(edit), m_edit(edit)
+FunctionsPane::FunctionsPane(QFrame* frame, CurrentEditor current)
+    : QObject(frame), m_frame(frame), m_current(std::move(current))
 {
     setObjectName("FunctionsPane");
-    QFrame* frame = edit->fraCon[kFunctionsPane];
     lblSearch = place(new QLabel("Search:", frame), "lblSearch", 120, 240, 735, 255);
     txtSearch = place(new QLineEdit(frame), "txtSearch", 840, 240, 1695, 285);
     lstWords = place(new QListWidget(frame), "lstWords", 2640, 240, 2655, 840);
@@ -50,11 +46,6 @@ FunctionsPane::FunctionsPane(ucConEdit* edit) : QObject(edit), m_edit(edit)
     connect(lstWords, &QListWidget::itemDoubleClicked, this, &FunctionsPane::insertWord);
     connect(cmdInsert2, &QPushButton::clicked, this, &FunctionsPane::insertWord);
     connect(cmdAddword, &QPushButton::clicked, this, &FunctionsPane::cmdAddword_Click);
-}
-
-ConEditor* FunctionsPane::current() const
-{
-    return m_edit->editor(m_edit->GetCurrentIndex());
 }
 
 QStringList FunctionsPane::words() const
@@ -108,7 +99,7 @@ void FunctionsPane::lstWords_Click()
 void FunctionsPane::insertWord()
 {
     const QList<QListWidgetItem*> selected = lstWords->selectedItems();
-    ConEditor* editor = current();
+    ConEditor* editor = m_current();
     if (selected.isEmpty() || !editor) return;
     QTextCursor cursor = editor->textCursor();
     cursor.beginEditBlock();
@@ -119,7 +110,7 @@ void FunctionsPane::insertWord()
 
 void FunctionsPane::cmdAddword_Click()
 {
-    if (!m_addParam) m_addParam = new frmAddParam(m_edit);
+    if (!m_addParam) m_addParam = new frmAddParam(m_frame);
     m_addParam->txtParam->setText(txtSearch->text());
     m_addParam->exec();
     if (m_addParam->mbChanged) {
@@ -130,8 +121,8 @@ void FunctionsPane::cmdAddword_Click()
 
 void FunctionsPane::ParameterInfo()
 {
-    if (m_edit->tbsCon->isHidden()) m_edit->ShowHideTabs(true);
-    ConEditor* editor = current();
+    emit paneStripWanted();
+    ConEditor* editor = m_current();
     if (!editor) return;
     QTextCursor cursor = editor->textCursor();
     const definevalue::Span word =
@@ -146,5 +137,5 @@ void FunctionsPane::ParameterInfo()
         return;
     }
     txtSearch->setText(cursor.selectedText());
-    m_edit->tbsCon->setCurrentIndex(kFunctionsPane);
+    emit paneWanted();
 }

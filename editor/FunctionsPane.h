@@ -1,26 +1,26 @@
 #pragma once
 
+#include "CurrentEditor.h"
 #include "TypeAheadState.h"
 
 #include <QObject>
 #include <QStringList>
 
-class ConEditor;
 class frmAddParam;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class ucConEdit;
 
-// The "Functions" pane in the editor's sixth pane frame: the user's word
-// list with type-ahead search, each word's parameter text, inserting a word
-// into the editor, and Parameter Info for the word at the caret.
+// The "Functions" pane in its frame: the user's word list with type-ahead
+// search, each word's parameter text, inserting a word into the editor, and
+// Parameter Info for the word at the caret.
 class FunctionsPane : public QObject
 {
     Q_OBJECT
 public:
-    explicit FunctionsPane(ucConEdit* edit);
+    FunctionsPane(QFrame* frame, CurrentEditor current);
 
     void LoadConWords();
     void ParameterInfo();
@@ -37,14 +37,19 @@ public:
     bool WordListBusy = false;
     TypeAheadState typeAhead;
 
+signals:
+    // Parameter Info wants the pane strip shown, then this pane chosen.
+    void paneStripWanted();
+    void paneWanted();
+
 private:
     void txtSearch_Change();
     void lstWords_Click();
     void insertWord();
     void cmdAddword_Click();
     QStringList words() const;
-    ConEditor* current() const;
 
-    ucConEdit* m_edit;
+    QFrame* m_frame;
+    CurrentEditor m_current;
     frmAddParam* m_addParam = nullptr;
 };

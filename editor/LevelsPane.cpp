@@ -3,14 +3,12 @@
 #include "ConEditor.h"
 #include "LevelInfo.h"
 #include "TypedLimit.h"
-#include "ucConEdit.h"
 
 #include "Dialogs.h"
 #include "ListCombo.h"
 #include "Twips.h"
 #include "WaitCursor.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
@@ -18,15 +16,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
 
 #include "PaintedIcon.h"
 
 namespace {
-
-constexpr int kLevelsPane = 4;
 
 // The map button's picture: a folded map.
 QIcon mapIcon()
@@ -62,10 +57,10 @@ void selectSpan(ConEditor* editor, int start, int length)
 
 } // namespace
 
-LevelsPane::LevelsPane(ucConEdit* edit) : QObject(edit), m_edit(edit), m_paneStrip(edit->tbsCon)
+LevelsPane::LevelsPane(QFrame* frame, CurrentEditor current, const QString& mapFolder)
+    : QObject(frame), m_current(std::move(current)), m_mapFolder(mapFolder)
 {
     setObjectName("LevelsPane");
-    QFrame* frame = edit->fraCon[kLevelsPane];
     lblEpisode = place(new QLabel("Episode/Level", frame), "lblEpisode", 120, 240, 1335, 255);
     cboEpisode = place(new ListCombo(frame), "cboEpisode", 120, 480, 1215, 315);
     lblMap = place(new QLabel("Map file", frame), "lblMap", 1440, 240, 1335, 255);
@@ -87,25 +82,13 @@ LevelsPane::LevelsPane(ucConEdit* edit) : QObject(edit), m_edit(edit), m_paneStr
     connect(cmdMap, &QPushButton::clicked, this, &LevelsPane::cmdMap_Click);
     txtMap->installEventFilter(this);
     txtTitle->installEventFilter(this);
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
-                           [this](QWidget*, QWidget* now) { rtbCon_GotFocus(now); });
-}
-
-void LevelsPane::stopFocusWatch()
-{
-    disconnect(m_focusWatch);
-}
-
-ConEditor* LevelsPane::current() const
-{
-    return m_edit->editor(m_edit->GetCurrentIndex());
 }
 
 void LevelsPane::LoadEpisodeCombo()
 {
     const WaitCursor wait;
     cboEpisode->Clear();
-    if (ConEditor* editor = current())
+    if (ConEditor* editor = m_current())
         cboEpisode->AddItems(levelinfo::LoadEpisodeCombo(editor->document()->toRawText()));
 }
 
@@ -137,7 +120,7 @@ void LevelsPane::cboEpisode_Click()
 
 void LevelsPane::ShowLevelInfo(const QString& item, int index)
 {
-    ConEditor* editor = current();
+    ConEditor* editor = m_current();
     if (!editor || editor->document()->isEmpty()) return;
     const levelinfo::LevelInfo info = levelinfo::ShowLevelInfo(editor->document()->toRawText(), item, index);
     m_chosenItem = info.found ? item : QString();
@@ -168,7 +151,7 @@ void LevelsPane::chooseBox(QLineEdit* box)
     // The box's own field of the chosen level's line is selected, whatever
     // else of the file holds the same text; with no level, or no such field,
     // nothing is, so Insert writes nothing.
-    if (ConEditor* editor = current()) {
+    if (ConEditor* editor = m_current()) {
         definevalue::Span field;
         if (!m_chosenItem.isEmpty()) {
             const levelinfo::LevelInfo info =
@@ -186,7 +169,7 @@ void LevelsPane::chooseBox(QLineEdit* box)
 
 void LevelsPane::cmdInsert_Click(int index)
 {
-    ConEditor* editor = current();
+    ConEditor* editor = m_current();
     if (!editor) return;
     QTextCursor cursor = editor->textCursor();
     if (!cursor.hasSelection()) return;
@@ -202,16 +185,9 @@ void LevelsPane::cmdMap_Click()
     platform::FileDialogRequest request;
     request.filter = QStringLiteral("MAP Files (*.map)|*.map");
     request.filterIndex = 1;
-    request.initialFolder = m_edit->ConFolder;
+    request.initialFolder = m_mapFolder;
     const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
     if (!chosen.ok || chosen.files.isEmpty()) return;
     txtMap->setText(QFileInfo(chosen.files.first()).fileName());
     cmdInsert0->setFocus();
-}
-
-void LevelsPane::rtbCon_GotFocus(QWidget* now)
-{
-    if (m_paneStrip && m_paneStrip->currentIndex() == kLevelsPane && qobject_cast<ConEditor*>(now) &&
-        m_edit->isAncestorOf(now))
-        ResetLevelInfo();
 }

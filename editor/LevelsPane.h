@@ -1,31 +1,28 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "CurrentEditor.h"
 
-class ConEditor;
+#include <QObject>
+
 class ListCombo;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
-class ucConEdit;
 
-// The "Levels/Maps" pane in the editor's fifth pane frame: the levels of the
-// current file, the chosen level's map file and title, and the Insert
-// buttons that write a box over the editor's selection.
+// The "Levels/Maps" pane in its frame: the levels of the current file, the
+// chosen level's map file and title, and the Insert buttons that write a box
+// over the editor's selection. The map files are looked for from mapFolder.
 class LevelsPane : public QObject
 {
     Q_OBJECT
 public:
-    explicit LevelsPane(ucConEdit* edit);
-    // The control's children lose their focus while they are destroyed: the
-    // control stops the pane's focus watch before that.
-    void stopFocusWatch();
+    LevelsPane(QFrame* frame, CurrentEditor current, const QString& mapFolder);
 
     void LoadEpisodeCombo();
     bool EpisodeListEmpty() const;
     void ClearEpisodeList();
+    // No level chosen, both boxes empty and both Insert buttons off.
     void ResetLevelInfo();
     // index: the item's entry in the list, which tells two levels of one item apart.
     void ShowLevelInfo(const QString& item, int index = -1);
@@ -50,14 +47,10 @@ private:
     void chooseBox(QLineEdit* box);
     void cmdInsert_Click(int index);
     void cmdMap_Click();
-    void rtbCon_GotFocus(QWidget* now);
-    ConEditor* current() const;
 
-    ucConEdit* m_edit;
+    CurrentEditor m_current;
+    QString m_mapFolder;
     // The level shown in the boxes, whose line the boxes write to.
     QString m_chosenItem;
     int m_chosenIndex = -1;
-    // Focus moves while the control is taken down too.
-    QPointer<QTabWidget> m_paneStrip;
-    QMetaObject::Connection m_focusWatch;
 };

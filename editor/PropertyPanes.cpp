@@ -1,7 +1,6 @@
 #include "PropertyPanes.h"
 
 #include "ConEditor.h"
-#include "ucConEdit.h"
 
 #include "Twips.h"
 
@@ -69,7 +68,8 @@ void keepSelectionShown(QWidget* editor)
 
 } // namespace
 
-PropertyPanes::PropertyPanes(ucConEdit* owner) : QObject(owner), m_owner(owner)
+PropertyPanes::PropertyPanes(const std::array<QFrame*, 4>& frames, CurrentEditor current, QObject* parent)
+    : QObject(parent), m_frames(frames), m_current(std::move(current))
 {
     setObjectName("PropertyPanes");
     buildPlayer();
@@ -108,7 +108,7 @@ PropertyPanes::PropertyPanes(ucConEdit* owner) : QObject(owner), m_owner(owner)
 
 void PropertyPanes::addValueCombo(int k, int left)
 {
-    QFrame* frame = m_owner->fraCon[k];
+    QFrame* frame = m_frames[k];
     lblValue[k] = label(frame, qPrintable(QStringLiteral("lblValue%1").arg(k)), "Current Value:", left);
     auto* combo = new QComboBox(frame);
     combo->setObjectName(QStringLiteral("cmbweap%1").arg(k));
@@ -125,7 +125,7 @@ void PropertyPanes::addValueCombo(int k, int left)
 
 void PropertyPanes::buildPlayer()
 {
-    QFrame* frame = m_owner->fraCon[Player];
+    QFrame* frame = m_frames[Player];
     label(frame, "lblPlayers", "Select Item:", 120);
     lstPlayers = list(frame, "lstPlayers", 120, 2055);
     addValueCombo(Player, 2280);
@@ -133,7 +133,7 @@ void PropertyPanes::buildPlayer()
 
 void PropertyPanes::buildWeapon()
 {
-    QFrame* frame = m_owner->fraCon[Weapon];
+    QFrame* frame = m_frames[Weapon];
     label(frame, "lblWeapInfo", "Select Category:", 120);
     lstWeapInfo = list(frame, "lstWeapInfo", 120, 2055);
     label(frame, "lblWeapon", "Select Weapon:", 2280);
@@ -143,7 +143,7 @@ void PropertyPanes::buildWeapon()
 
 void PropertyPanes::buildEnemy()
 {
-    QFrame* frame = m_owner->fraCon[Enemy];
+    QFrame* frame = m_frames[Enemy];
     label(frame, "lblEnemy", "Select Item:", 120);
     lstEnemy = list(frame, "lstEnemy", 120, 2055);
     addValueCombo(Enemy, 2280);
@@ -151,7 +151,7 @@ void PropertyPanes::buildEnemy()
 
 void PropertyPanes::buildMisc()
 {
-    QFrame* frame = m_owner->fraCon[Misc];
+    QFrame* frame = m_frames[Misc];
     label(frame, "lblConMisc", "Select Item:", 120);
     lstConMisc = list(frame, "lstConMisc", 120, 2415);
     addValueCombo(Misc, 2640);
@@ -387,7 +387,7 @@ void PropertyPanes::apply(const Edit& edit)
 
 ConEditor* PropertyPanes::editor() const
 {
-    return m_owner->editor(m_owner->GetCurrentIndex());
+    return m_current();
 }
 
 QString PropertyPanes::text() const

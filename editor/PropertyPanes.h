@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentEditor.h"
 #include "DefineValue.h"
 #include "ItemLists.h"
 
@@ -8,22 +9,21 @@
 
 #include <array>
 
-class ConEditor;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QRadioButton;
-class ucConEdit;
 
-// The four property panes ("Player Items" to "Misc Items") in the control's
-// pane frames 0 to 3: a row's lookup selects its define's value in the
-// current editor and shows it in the pane's value combo; typing into the
-// combo or picking from its list writes over that value, one undo step each.
+// The four property panes ("Player Items" to "Misc Items") in their frames:
+// a row's lookup selects its define's value in the current editor and shows
+// it in the pane's value combo; typing into the combo or picking from its
+// list writes over that value, one undo step each.
 class PropertyPanes : public QObject
 {
     Q_OBJECT
 public:
-    explicit PropertyPanes(ucConEdit* owner);
+    PropertyPanes(const std::array<QFrame*, 4>& frames, CurrentEditor current, QObject* parent);
 
     // Fills the lists for a game version; the value combos only once.
     void LoadItemLists(const QString& version);
@@ -85,7 +85,8 @@ private:
     bool writable() const;
     void apply(const definevalue::Edit& edit);
 
-    ucConEdit* m_owner;
+    std::array<QFrame*, 4> m_frames;
+    CurrentEditor m_current;
     itemlists::ItemLists m_lists;
     definevalue::ValueWriter m_writer;
     QPointer<ConEditor> m_lookedUp;

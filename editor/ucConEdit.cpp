@@ -1,8 +1,8 @@
 #include "ucConEdit.h"
 
 #include "ConEditor.h"
-#include "ConKeyPreview.h"
 #include "ConTemplates.h"
+#include "CurrentEditor.h"
 #include "FunctionsPane.h"
 #include "LevelsPane.h"
 #include "PropertyPanes.h"
@@ -39,6 +39,8 @@ void warn(const QString& text)
 ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ucConEdit");
+    m_conFolder = platform::settings::GetSetting(QStringLiteral("Paths"), QStringLiteral("CONPath"),
+                                                 platform::folders::programFolder());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -46,8 +48,13 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
     buildToolbar();
     layout->addWidget(tbToolBar);
     buildPanes();
-    levelsPane = new LevelsPane(this);
-    functionsPane = new FunctionsPane(this);
+    const CurrentEditor current = [this] { return this->current(); };
+    m_levelsPane = new LevelsPane(fraCon[4], current, m_conFolder);
+    m_functionsPane = new FunctionsPane(fraCon[5], current);
+    connect(m_functionsPane, &FunctionsPane::paneStripWanted, this, [this] {
+        if (tbsCon->isHidden()) ShowHideTabs(true);
+    });
+    connect(m_functionsPane, &FunctionsPane::paneWanted, this, [this] { tbsCon->setCurrentIndex(5); });
     layout->addWidget(tbsCon);
 
     tbsRtb = new QTabWidget(this);
@@ -60,24 +67,24 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
         if (!m_quietTabs) tbsRtb_Click();
     });
     buildContextMenu();
-    new ConKeyPreview(this);
 
     // The empty first tab.
     LoadNewEditor();
     tbsRtb->addTab(rtbCon[0], QString());
 
     // Start-up, each step on its own.
-    LoadItemLists(QStringLiteral("Duke15"));
+    m_itemPanes = new PropertyPanes({fraCon[0], fraCon[1], fraCon[2], fraCon[3]}, current, this);
+    m_itemPanes->LoadItemLists(QStringLiteral("Duke15"));
     m_recent.load();
     rebuildRecentItems();
-    LoadConWords();
-    ConFolder = platform::settings::GetSetting(QStringLiteral("Paths"), QStringLiteral("CONPath"),
-                                               platform::folders::programFolder());
+    m_functionsPane->LoadConWords();
 }
 
 ucConEdit::~ucConEdit()
 {
-    if (levelsPane) levelsPane->stopFocusWatch();
+    // The children lose their focus while they are destroyed.
+    for (ConEditor* editor : std::as_const(rtbCon))
+        disconnect(editor, nullptr, this, nullptr);
 }
 
 void ucConEdit::SetQuilletVersion(const QString&, const QString&) {}
@@ -120,8 +127,12 @@ int ucConEdit::LoadNewEditor()
         rtbCon_MouseDown(editor, button, at);
     });
     connect(editor, &ConEditor::mouseDown, this, [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton && itemPanes) itemPanes->rtbCon_Click();
+        if (button == Qt::LeftButton && m_itemPanes) m_itemPanes->rtbCon_Click();
     });
+    connect(editor, &ConEditor::focusEntered, this, &ucConEdit::rtbCon_GotFocus);
+    connect(editor->document(), &QTextDocument::undoAvailable, this, &ucConEdit::refreshUndo);
+    // The undo key of the editor runs the control's one-step Undo.
+    editor->addAction(mnuRtbPopupEditUndo);
     rtbCon.append(editor);
     return int(rtbCon.size()) - 1;
 }
@@ -165,11 +176,18 @@ void ucConEdit::tbsRtb_Click()
         const QSignalBlocker quiet(colorize);
         colorize->setChecked(shown->colourState == ColourState::Color);
     }
-    ClearEpisodeList();
+    refreshUndo();
+    m_levelsPane->ClearEpisodeList();
     if (selectedPaneKey().toUpper() == QLatin1String("LEVEL")) {
-        ResetLevelInfo();
-        LoadEpisodeCombo();
+        m_levelsPane->ResetLevelInfo();
+        m_levelsPane->LoadEpisodeCombo();
     }
+}
+
+// The Levels/Maps boxes start afresh when the user goes back to the text.
+void ucConEdit::rtbCon_GotFocus()
+{
+    if (tbsCon->currentIndex() == 4) m_levelsPane->ResetLevelInfo();
 }
 
 void ucConEdit::rtbCon_Change(ConEditor* editor)
@@ -215,8 +233,8 @@ void ucConEdit::OpenConFile(const QString& path)
     AddRecentCon(title, path);
     setMarker(slot, kBlackDot);
     selectTab(slot);
-    ResetLevelInfo();
-    LoadEpisodeCombo();
+    m_levelsPane->ResetLevelInfo();
+    m_levelsPane->LoadEpisodeCombo();
 }
 
 int ucConEdit::ShowOpenCon()
@@ -224,7 +242,7 @@ int ucConEdit::ShowOpenCon()
     platform::FileDialogRequest request;
     request.filter = kConFilter;
     request.filterIndex = 1;
-    request.initialFolder = ConFolder;
+    request.initialFolder = m_conFolder;
     request.multiSelect = true;
     const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
     if (!chosen.ok || chosen.files.isEmpty()) return -1;
@@ -261,8 +279,8 @@ void ucConEdit::NewConFile(const QString& key)
     setMarker(slot, kBlackDot);
     selectTab(slot);
     if (selectedPaneKey().toUpper() == QLatin1String("LEVEL")) {
-        ResetLevelInfo();
-        LoadEpisodeCombo();
+        m_levelsPane->ResetLevelInfo();
+        m_levelsPane->LoadEpisodeCombo();
     }
 }
 
@@ -289,7 +307,7 @@ bool ucConEdit::saveEditor(int index, bool inPlace)
         platform::FileDialogRequest request;
         request.filter = kConFilter;
         request.filterIndex = 1;
-        request.initialFolder = ConFolder;
+        request.initialFolder = m_conFolder;
         const platform::FileDialogResult chosen = platform::Dialogs::instance()->saveFile(request);
         if (!chosen.ok || chosen.files.isEmpty()) return false;
         const QString path = chosen.files.first();

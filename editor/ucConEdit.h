@@ -25,6 +25,8 @@ class frmFind;
 // The CON script editor: one tab per open file at the foot, each with its own
 // editor, the pane strip above them and the toolbar on top. Tab k (from 0)
 // belongs to editor k; tab 0 with an empty path is the empty first tab.
+// The panes work on the current editor and ask for the pane strip through
+// their signals; the widgets are found by their object names.
 class ucConEdit : public QWidget
 {
     Q_OBJECT
@@ -39,78 +41,33 @@ public:
     Q_INVOKABLE bool QueryClose();
     Q_INVOKABLE void OpenConFile(const QString& path);
 
-    // ---- Files and tabs
-    int ShowOpenCon();
+    // ---- Files, as the toolbar and the context menu run them
     void NewConFile(const QString& key);
     void SaveConFile(bool inPlace);
     void CloseConFile(int index);
-    void AddRecentCon(const QString& title, const QString& path);
+    void ColorizeCon(int index);
+
+    // ---- The toolbar's dispatch by key; tag is a recent file's path.
+    void tbToolBar_ButtonClick(const QString& key);
+    void tbToolBar_ButtonMenuClick(const QString& key, const QString& tag = QString());
+
+    // The randomizer's run on the current file with the bounds its dialog gives.
+    void RandomizeSection(const QString& key, const randomizer::Bounds& bounds);
+    // The randomizer's numbers: the program's one generator unless a test sets its own.
+    void setRandomSource(randomizer::RandomSource source) { m_randomSource = std::move(source); }
+
+    // ---- State as the tabs show it
     int GetCurrentIndex() const;
-    int GetFreeEditor();
-    int LoadNewEditor();
-    void AddFileTab(const QString& name);
-
-    // The initial folder of the Open and Save dialogs, read once at start.
-    QString ConFolder;
-
     int fileCount() const { return int(rtbCon.size()); }
     ConEditor* editor(int index) const { return rtbCon.value(index); }
     QString tabCaption(int index) const;
     QString tabPath(int index) const;
     QString tabMarker(int index) const; // "BlackDot", "RedDot" or empty
     const ConRecent& recent() const { return m_recent; }
-
-    // ---- Toolbar, menus and layout
-    void tbToolBar_ButtonClick(const QString& key);
-    // An item of a drop-down; tag is a recent file's path.
-    void tbToolBar_ButtonMenuClick(const QString& key, const QString& tag = QString());
-    void ShowHideTabs(bool show);
-    // The key of the chosen pane tab ("Player" ... "Functions").
-    QString selectedPaneKey() const;
-
-    QToolBar* tbToolBar = nullptr;
-    QTabWidget* tbsCon = nullptr; // the pane strip
-    std::array<QWidget*, 6> picCon{};
-    // The panes' frames; each pane fills its own.
-    std::array<QFrame*, 6> fraCon{};
-    QTabWidget* tbsRtb = nullptr; // the file tabs
-    QMenu* mnuRtbPopup = nullptr;
-    LevelsPane* levelsPane = nullptr;
-    FunctionsPane* functionsPane = nullptr;
+    // The initial folder of the Open and Save dialogs, read once at start.
+    const QString& conFolder() const { return m_conFolder; }
     // The find state, module-wide in the forms: one control lives as long as the program.
-    FindState findState;
-
-    // The four item panes in fraCon[0..3]; made by LoadItemLists.
-    PropertyPanes* itemPanes = nullptr;
-    // The randomizer's numbers: the program's one generator unless a test sets its own.
-    randomizer::RandomSource randomSource = randomizer::processRandom();
-    void RandomizeSection(const QString& key, const randomizer::Bounds& bounds);
-
-    // ---- Commands of the colouring, pane, find and converter parts.
-    void ApplyColorize(int index);
-    void ColorizeCon(int index);
-    void LoadEpisodeCombo();
-    bool EpisodeListEmpty() const;
-    void ClearEpisodeList();
-    void ResetLevelInfo();
-    void LoadItemLists(const QString& version);
-    void LoadConWords();
-    void ShowRandomizer(const QString& key);
-    void ConvertUserCon();
-    void FindText();
-    void mnuRtbPopupEditUndo_Click();
-    void mnuRtbPopupEditCut_Click();
-    void mnuRtbPopupEditCopy_Click();
-    void mnuRtbPopupEditPaste_Click();
-    void mnuRtbPopupEditDelete_Click();
-    void mnuRtbPopupEditSel_Click();
-    void mnuRtbPopupToolsUpper_Click();
-    void mnuRtbPopupToolsLower_Click();
-    void mnuRtbPopupToolsMremark_Click();
-    void mnuRtbPopupToolsRremark_Click();
-    void mnuRtbPopupToolsIndent_Click();
-    void mnuRtbPopupToolsParameters_Click();
-    void mnuRtbPopupFindNext_Click();
+    FindState& findState() { return m_findState; }
 
 signals:
     void SettingTextColor(const QString& StatusText);
@@ -122,10 +79,16 @@ private:
     void rebuildRecentItems();
     void run(const concommands::Dispatch& dispatch, const QString& tag);
 
+    // ---- Files and tabs
+    int ShowOpenCon();
+    void AddRecentCon(const QString& title, const QString& path);
+    int GetFreeEditor();
+    int LoadNewEditor();
+    void AddFileTab(const QString& name);
     void tbsRtb_Click();
-    void tbsCon_Click();
     void rtbCon_Change(ConEditor* editor);
     void rtbCon_MouseDown(ConEditor* editor, Qt::MouseButton button, const QPoint& globalPos);
+    void rtbCon_GotFocus();
     void selectTab(int index);
     void setMarker(int index, TabMarker marker);
     void setTab(int index, const QString& caption, const QString& path);
@@ -133,17 +96,48 @@ private:
     bool askToSave(int index);
     bool saveEditor(int index, bool inPlace);
     bool writeFile(ConEditor* editor, const QString& path);
+    ConEditor* current() const { return editor(GetCurrentIndex()); }
+    // Runs a command of the current editor, when there is one.
+    void onCurrent(void (ConEditor::*command)());
 
+    // ---- Frame
+    void tbsCon_Click();
+    void ShowHideTabs(bool show);
+    // The key of the chosen pane tab ("Player" ... "Functions").
+    QString selectedPaneKey() const;
+    void refreshUndo();
+
+    // ---- Commands of the colouring, find, randomizer and converter parts
+    void ApplyColorize(int index);
+    void ShowRandomizer(const QString& key);
+    void ConvertUserCon();
+    void mnuRtbPopupEditUndo_Click();
+    void FindText();
+    void FindNext();
+
+    QToolBar* tbToolBar = nullptr;
+    QTabWidget* tbsCon = nullptr; // the pane strip
+    std::array<QWidget*, 6> picCon{};
+    // The panes' frames; each pane fills its own.
+    std::array<QFrame*, 6> fraCon{};
+    QTabWidget* tbsRtb = nullptr; // the file tabs
     QList<ConEditor*> rtbCon;
-    ConRecent m_recent;
-    QHash<QString, QAction*> m_buttons;
-    QMenu* m_fileNewMenu = nullptr;
-    QList<QAction*> m_recentItems;
+    QMenu* mnuRtbPopup = nullptr;
     QAction* mnuRtbPopupFileSave = nullptr;
     QAction* mnuRtbPopupFileSaveAs = nullptr;
     QAction* mnuRtbPopupEditUndo = nullptr;
-    bool m_quietTabs = false;     // tab changes made by the code itself
+    QHash<QString, QAction*> m_buttons;
+    QMenu* m_fileNewMenu = nullptr;
+    QList<QAction*> m_recentItems;
+
+    PropertyPanes* m_itemPanes = nullptr; // the four item panes in fraCon[0..3]
+    LevelsPane* m_levelsPane = nullptr;
+    FunctionsPane* m_functionsPane = nullptr;
     frmFind* m_frmFind = nullptr; // made on first use, then only hidden
-    // Finds FindWhat in the current file from a position and selects the hit.
-    int findInCurrent(int from);
+
+    QString m_conFolder;
+    ConRecent m_recent;
+    FindState m_findState;
+    randomizer::RandomSource m_randomSource = randomizer::processRandom();
+    bool m_quietTabs = false; // tab changes made by the code itself
 };

@@ -4,10 +4,13 @@
 #include "ConEditor.h"
 #include "ConFormats.h"
 #include "ConTemplates.h"
+#include "FunctionsPane.h"
+#include "LevelsPane.h"
 #include "imlConEdit.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -159,15 +162,21 @@ void ucConEdit::buildContextMenu()
 {
     mnuRtbPopup = new QMenu(this);
     mnuRtbPopup->setObjectName("mnuRtbPopup");
-    // Shown shortcuts only: the editor's own keys and the control's key
-    // preview handle them, so no second shortcut is registered.
-    auto item = [](QMenu* menu, const char* name, const char* caption, const char* shortcut = nullptr) {
-        QString text = QLatin1String(caption);
-        if (shortcut) text += '\t' + QLatin1String(shortcut);
-        return addItem(menu, QLatin1String(name), text);
+    // Cut, Copy, Paste and Select All show the editor's own keys: their
+    // shortcuts belong to the menu alone, which no key reaches.
+    auto item = [](QMenu* menu, const char* name, const char* caption,
+                   const QKeySequence& shortcut = QKeySequence()) {
+        QAction* action = addItem(menu, QLatin1String(name), QLatin1String(caption));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        return action;
     };
     auto separator = [](QMenu* menu, const char* name) {
         menu->addSeparator()->setObjectName(QLatin1String(name));
+    };
+    auto command = [this](QAction* action, void (ConEditor::*editorCommand)()) {
+        connect(action, &QAction::triggered, this, [this, editorCommand] { onCurrent(editorCommand); });
     };
 
     QMenu* file = mnuRtbPopup->addMenu("&File...");
@@ -183,43 +192,53 @@ void ucConEdit::buildContextMenu()
 
     QMenu* edit = mnuRtbPopup->addMenu("&Edit");
     edit->setObjectName("mnuRtbPopupEdit");
-    mnuRtbPopupEditUndo = item(edit, "mnuRtbPopupEditUndo", "&Undo", "Ctrl+Z");
+    // Each editor takes this one's key as well (LoadNewEditor).
+    mnuRtbPopupEditUndo = item(edit, "mnuRtbPopupEditUndo", "&Undo");
+    mnuRtbPopupEditUndo->setShortcuts(QKeySequence::Undo);
     connect(mnuRtbPopupEditUndo, &QAction::triggered, this, [this] { mnuRtbPopupEditUndo_Click(); });
     separator(edit, "mnuPopupSpcOne");
-    connect(item(edit, "mnuRtbPopupEditCut", "C&ut", "Ctrl+X"), &QAction::triggered, this,
-            [this] { mnuRtbPopupEditCut_Click(); });
-    connect(item(edit, "mnuRtbPopupEditCopy", "&Copy", "Ctrl+C"), &QAction::triggered, this,
-            [this] { mnuRtbPopupEditCopy_Click(); });
-    connect(item(edit, "mnuRtbPopupEditPaste", "&Paste", "Ctrl+V"), &QAction::triggered, this,
-            [this] { mnuRtbPopupEditPaste_Click(); });
-    connect(item(edit, "mnuRtbPopupEditDelete", "&Delete"), &QAction::triggered, this,
-            [this] { mnuRtbPopupEditDelete_Click(); });
-    connect(item(edit, "mnuRtbPopupEditSel", "&Select All", "Ctrl+A"), &QAction::triggered, this,
-            [this] { mnuRtbPopupEditSel_Click(); });
+    command(item(edit, "mnuRtbPopupEditCut", "C&ut", Qt::CTRL | Qt::Key_X), &ConEditor::cutSelection);
+    command(item(edit, "mnuRtbPopupEditCopy", "&Copy", Qt::CTRL | Qt::Key_C), &ConEditor::copySelection);
+    command(item(edit, "mnuRtbPopupEditPaste", "&Paste", Qt::CTRL | Qt::Key_V), &ConEditor::pasteClipboard);
+    command(item(edit, "mnuRtbPopupEditDelete", "&Delete"), &ConEditor::deleteSelection);
+    command(item(edit, "mnuRtbPopupEditSel", "&Select All", Qt::CTRL | Qt::Key_A),
+            &ConEditor::selectWholeText);
     separator(mnuRtbPopup, "mnuPopupSpcTwo");
 
     QMenu* tools = mnuRtbPopup->addMenu("&Tools");
     tools->setObjectName("mnuRtbPopupTools");
-    connect(item(tools, "mnuRtbPopupToolsUpper", "&Uppercase"), &QAction::triggered, this,
-            [this] { mnuRtbPopupToolsUpper_Click(); });
-    connect(item(tools, "mnuRtbPopupToolsLower", "&Lowercase"), &QAction::triggered, this,
-            [this] { mnuRtbPopupToolsLower_Click(); });
+    command(item(tools, "mnuRtbPopupToolsUpper", "&Uppercase"), &ConEditor::upperCaseSelection);
+    command(item(tools, "mnuRtbPopupToolsLower", "&Lowercase"), &ConEditor::lowerCaseSelection);
     separator(tools, "mnuSpc1");
-    connect(item(tools, "mnuRtbPopupToolsMremark", "Re&mark (/* */)"), &QAction::triggered, this,
-            [this] { mnuRtbPopupToolsMremark_Click(); });
-    connect(item(tools, "mnuRtbPopupToolsRremark", "&Remark (//)"), &QAction::triggered, this,
-            [this] { mnuRtbPopupToolsRremark_Click(); });
+    command(item(tools, "mnuRtbPopupToolsMremark", "Re&mark (/* */)"), &ConEditor::remarkBlock);
+    command(item(tools, "mnuRtbPopupToolsRremark", "&Remark (//)"), &ConEditor::remarkLine);
     separator(tools, "mnuSpc2");
-    connect(item(tools, "mnuRtbPopupToolsIndent", "&Indent"), &QAction::triggered, this,
-            [this] { mnuRtbPopupToolsIndent_Click(); });
+    command(item(tools, "mnuRtbPopupToolsIndent", "&Indent"), &ConEditor::indentSelection);
     separator(tools, "mnuspc4");
     connect(item(tools, "mnuRtbPopupToolsParameters", "&Parameter Info"), &QAction::triggered, this,
-            [this] { mnuRtbPopupToolsParameters_Click(); });
+            [this] { m_functionsPane->ParameterInfo(); });
     separator(mnuRtbPopup, "mnuspc3");
-    connect(item(mnuRtbPopup, "mnuRtbPopupFind", "F&ind...", "Ctrl+F"), &QAction::triggered, this,
-            [this] { FindText(); });
-    connect(item(mnuRtbPopup, "mnuRtbPopupFindNext", "Find &Next", "F3"), &QAction::triggered, this,
-            [this] { mnuRtbPopupFindNext_Click(); });
+
+    // Find and Find Next answer their keys anywhere in the control; F3 with
+    // any other keys held too.
+    QAction* find = item(mnuRtbPopup, "mnuRtbPopupFind", "F&ind...", Qt::CTRL | Qt::Key_F);
+    connect(find, &QAction::triggered, this, [this] { FindText(); });
+    QAction* findNext = item(mnuRtbPopup, "mnuRtbPopupFindNext", "Find &Next");
+    QList<QKeySequence> f3;
+    for (int held = 0; held < 16; ++held) {
+        Qt::KeyboardModifiers modifiers;
+        modifiers.setFlag(Qt::ShiftModifier, held & 1);
+        modifiers.setFlag(Qt::ControlModifier, held & 2);
+        modifiers.setFlag(Qt::AltModifier, held & 4);
+        modifiers.setFlag(Qt::MetaModifier, held & 8);
+        f3 << QKeySequence(QKeyCombination(modifiers, Qt::Key_F3));
+    }
+    findNext->setShortcuts(f3);
+    connect(findNext, &QAction::triggered, this, [this] { FindNext(); });
+    for (QAction* action : {find, findNext}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
 }
 
 void ucConEdit::buildPanes()
@@ -258,7 +277,7 @@ void ucConEdit::tbsCon_Click()
     const int chosen = tbsCon->currentIndex();
     for (int k = 0; k < 6; ++k)
         picCon[k]->setEnabled(k == chosen);
-    if (chosen == 4 && EpisodeListEmpty()) LoadEpisodeCombo();
+    if (chosen == 4 && m_levelsPane->EpisodeListEmpty()) m_levelsPane->LoadEpisodeCombo();
     m_buttons.value("RandSec")->setEnabled(chosen >= 0 && chosen <= 3);
 }
 
@@ -324,34 +343,34 @@ void ucConEdit::run(const concommands::Dispatch& dispatch, const QString& tag)
         SaveConFile(false);
         break;
     case Command::Cut:
-        mnuRtbPopupEditCut_Click();
+        onCurrent(&ConEditor::cutSelection);
         break;
     case Command::Copy:
-        mnuRtbPopupEditCopy_Click();
+        onCurrent(&ConEditor::copySelection);
         break;
     case Command::Paste:
-        mnuRtbPopupEditPaste_Click();
+        onCurrent(&ConEditor::pasteClipboard);
         break;
     case Command::FindText:
         FindText();
         break;
     case Command::CommentBlock:
-        mnuRtbPopupToolsMremark_Click();
+        onCurrent(&ConEditor::remarkBlock);
         break;
     case Command::CommentLine:
-        mnuRtbPopupToolsRremark_Click();
+        onCurrent(&ConEditor::remarkLine);
         break;
     case Command::Uppercase:
-        mnuRtbPopupToolsUpper_Click();
+        onCurrent(&ConEditor::upperCaseSelection);
         break;
     case Command::Lowercase:
-        mnuRtbPopupToolsLower_Click();
+        onCurrent(&ConEditor::lowerCaseSelection);
         break;
     case Command::Indent:
-        mnuRtbPopupToolsIndent_Click();
+        onCurrent(&ConEditor::indentSelection);
         break;
     case Command::ParameterInfo:
-        mnuRtbPopupToolsParameters_Click();
+        m_functionsPane->ParameterInfo();
         break;
     case Command::ShowRandomizer:
         ShowRandomizer(dispatch.argument);

@@ -10,12 +10,6 @@
 
 using namespace itemlists;
 
-void ucConEdit::LoadItemLists(const QString& version)
-{
-    if (!itemPanes) itemPanes = new PropertyPanes(this);
-    itemPanes->LoadItemLists(version);
-}
-
 void ucConEdit::ShowRandomizer(const QString& key)
 {
     randomizer::Bounds bounds;
@@ -38,12 +32,12 @@ void ucConEdit::ShowRandomizer(const QString& key)
 void ucConEdit::RandomizeSection(const QString& key, const randomizer::Bounds& bounds)
 {
     static const QStringList keys = {"All", "Player", "Weapon", "Enemy", "Misc"};
-    if (!keys.contains(key) || !itemPanes || !editor(GetCurrentIndex())) return;
+    if (!keys.contains(key) || !m_itemPanes || !current()) return;
     if (tbsCon->isHidden()) ShowHideTabs(true);
 
     const randomizer::Randomized run =
-        randomizer::RandomizeSection(itemPanes->text(), key, bounds, randomSource);
-    itemPanes->beginRun();
+        randomizer::RandomizeSection(m_itemPanes->text(), key, bounds, m_randomSource);
+    m_itemPanes->beginRun();
     int shown = -1;
     for (int i = 0; i < run.steps.size(); ++i) {
         const randomizer::Step& step = run.steps[i];
@@ -53,16 +47,16 @@ void ucConEdit::RandomizeSection(const QString& key, const randomizer::Bounds& b
             tbsCon->setCurrentIndex(shown);
         }
         if (step.row < 0) {
-            itemPanes->selectCategory(step.category);
+            m_itemPanes->selectCategory(step.category);
             continue;
         }
-        itemPanes->selectRow(step.pane, step.row);
-        if (!step.comboText.isEmpty()) itemPanes->setValueText(step.pane, step.comboText);
+        m_itemPanes->selectRow(step.pane, step.row);
+        if (!step.comboText.isEmpty()) m_itemPanes->setValueText(step.pane, step.comboText);
         repaint();
         const bool categoryDone =
             step.pane == Weapon && (i + 1 == run.steps.size() || run.steps[i + 1].category != step.category);
         if (categoryDone) repaint();
     }
-    itemPanes->endRun();
+    m_itemPanes->endRun();
     repaint();
 }

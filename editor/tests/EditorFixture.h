@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConEditor.h"
+#include "PropertyPanes.h"
 #include "ucConEdit.h"
 
 #include "ScriptedDialogs.h"
@@ -8,6 +9,7 @@
 #include "TestEnv.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
@@ -48,7 +50,15 @@ protected:
         e->moveCursor(QTextCursor::End);
         QTest::keyClicks(e, keys);
     }
-    QAction* button(const char* key) const { return edit->tbToolBar->findChild<QAction*>(key); }
+    // The control's widgets by their names.
+    QToolBar* toolbar() const { return edit->findChild<QToolBar*>("tbToolBar"); }
+    QAction* button(const char* key) const { return toolbar()->findChild<QAction*>(key); }
+    QTabWidget* paneStrip() const { return edit->findChild<QTabWidget*>("tbsCon"); }
+    QWidget* pane(int k) const { return edit->findChild<QWidget*>(QStringLiteral("picCon%1").arg(k)); }
+    QFrame* frame(int k) const { return edit->findChild<QFrame*>(QStringLiteral("fraCon%1").arg(k)); }
+    QTabWidget* fileTabs() const { return edit->findChild<QTabWidget*>("tbsRtb"); }
+    QMenu* popup() const { return edit->findChild<QMenu*>("mnuRtbPopup"); }
+    PropertyPanes* itemPanes() const { return edit->findChild<PropertyPanes*>(); }
 
     TestEnv env;
     ScriptedDialogs dialogs;

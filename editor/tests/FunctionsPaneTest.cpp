@@ -31,7 +31,7 @@ protected:
     void showPane()
     {
         make();
-        edit->tbsCon->setCurrentIndex(5);
+        paneStrip()->setCurrentIndex(5);
     }
     void storeSample()
     {
@@ -46,7 +46,7 @@ protected:
     // The pane's own widgets: the dialog, a child of the control, has a lstWords too.
     template <typename W> W* pane(const char* name) const
     {
-        W* w = edit->fraCon[5]->findChild<W*>(name);
+        W* w = frame(5)->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -314,31 +314,31 @@ TEST_F(FunctionsPaneTest, ParameterInfoLooksUpTheWordAtTheCaret)
     make();
     editorWithSelection("  spawn\tRECON 1\r\n", 4, 0);
     button("ShowTabs")->trigger();
-    ASSERT_FALSE(edit->tbsCon->isVisible());
+    ASSERT_FALSE(paneStrip()->isVisible());
     button("Tools")->menu()->findChild<QAction*>("Parameter")->trigger();
     EXPECT_EQ(current()->textCursor().selectedText(), "spawn");
-    EXPECT_TRUE(edit->tbsCon->isVisible());
+    EXPECT_TRUE(paneStrip()->isVisible());
     EXPECT_TRUE(button("ShowTabs")->isChecked());
-    EXPECT_EQ(edit->tbsCon->currentIndex(), 5);
+    EXPECT_EQ(paneStrip()->currentIndex(), 5);
     EXPECT_EQ(search()->text(), "spawn");
     EXPECT_EQ(params(), "[picnum]");
     EXPECT_EQ(selectedRow(list()), 3);
 
     // Between two blanks: the message, and the pane as it was.
-    edit->tbsCon->setCurrentIndex(4);
+    paneStrip()->setCurrentIndex(4);
     editorWithSelection("  spawn\tRECON 1\r\n", 1, 0);
     dialogs.answerMsg(vbOK);
-    edit->mnuRtbPopup->findChild<QAction*>("mnuRtbPopupToolsParameters")->trigger();
+    popup()->findChild<QAction*>("mnuRtbPopupToolsParameters")->trigger();
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls()[0].text, "No text selected. Please highlight a function or word.");
     EXPECT_EQ(dialogs.calls()[0].icon, vbExclamation);
     EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-    EXPECT_EQ(edit->tbsCon->currentIndex(), 4);
+    EXPECT_EQ(paneStrip()->currentIndex(), 4);
     EXPECT_EQ(search()->text(), "spawn");
 
     // A word in another letter case takes the row's.
     editorWithSelection("  SIZEAT 1", 5, 0);
-    edit->mnuRtbPopupToolsParameters_Click();
+    popup()->findChild<QAction*>("mnuRtbPopupToolsParameters")->trigger();
     EXPECT_EQ(search()->text(), "sizeat");
     EXPECT_EQ(params(), "[x] [y]");
 }

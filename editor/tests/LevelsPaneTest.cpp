@@ -26,7 +26,7 @@ protected:
         edit->OpenConFile(con(name, content));
         return *edit;
     }
-    void choosePane() { edit->tbsCon->setCurrentIndex(4); }
+    void choosePane() { paneStrip()->setCurrentIndex(4); }
     template <typename W> W* find(const char* name) const
     {
         W* w = edit->findChild<W*>(name);
@@ -68,7 +68,7 @@ TEST_F(LevelsPaneTest, ListsTheLevelsOfTheCurrentFileAndRebuildsThem)
     // An empty list is rebuilt each time the pane is chosen.
     typeAtEnd("definelevelname 0 1 E1L2.MAP 01:45 02:30 Red Light District");
     EXPECT_EQ(items(), QStringList());
-    edit->tbsCon->setCurrentIndex(0);
+    paneStrip()->setCurrentIndex(0);
     choosePane();
     EXPECT_EQ(items(), QStringList({"0 1"}));
 
@@ -76,11 +76,11 @@ TEST_F(LevelsPaneTest, ListsTheLevelsOfTheCurrentFileAndRebuildsThem)
     open("levels.con", kLevels);
     EXPECT_EQ(items(), QStringList({"1 10", "1 1", "2 3"}));
     EXPECT_EQ(combo()->ListIndex(), -1);
-    edit->tbsRtb->setCurrentIndex(0);
+    fileTabs()->setCurrentIndex(0);
     EXPECT_EQ(items(), QStringList({"0 1"}));
     // Chosen on another pane, the file's tab empties the list for the next choice of this one.
-    edit->tbsCon->setCurrentIndex(5);
-    edit->tbsRtb->setCurrentIndex(1);
+    paneStrip()->setCurrentIndex(5);
+    fileTabs()->setCurrentIndex(1);
     EXPECT_EQ(items(), QStringList());
     choosePane();
     EXPECT_EQ(items(), QStringList({"1 10", "1 1", "2 3"}));
@@ -188,7 +188,7 @@ TEST_F(LevelsPaneTest, TheMapButtonPutsTheChosenFilesNameInTheBox)
     EXPECT_TRUE(insert(0)->isEnabled());
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls()[0].request.filter, "MAP Files (*.map)|*.map");
-    EXPECT_EQ(dialogs.calls()[0].request.initialFolder, edit->ConFolder);
+    EXPECT_EQ(dialogs.calls()[0].request.initialFolder, edit->conFolder());
 
     dialogs.answerFiles({env.folder("maps") + "/MYLONGMAPNAME1.MAP"});
     QTest::mouseClick(find<QPushButton>("cmdMap"), Qt::LeftButton);

@@ -54,7 +54,7 @@ protected:
     void showPaneOf(QWidget* w)
     {
         for (int k = 0; k < 4; ++k)
-            if (edit->fraCon[k]->isAncestorOf(w)) edit->tbsCon->setCurrentIndex(k);
+            if (frame(k)->isAncestorOf(w)) paneStrip()->setCurrentIndex(k);
     }
     // A user's click on a row.
     void click(QListWidget* list, int row)
@@ -127,13 +127,13 @@ TEST_F(PanesTest, EveryPaneShowsItsCaptionsRowsAndValues)
         auto* label = find<QLabel>(l.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), l.caption) << l.name;
-        EXPECT_TRUE(edit->fraCon[l.pane]->isAncestorOf(label)) << l.name;
+        EXPECT_TRUE(frame(l.pane)->isAncestorOf(label)) << l.name;
     }
     for (int k = 0; k < 4; ++k) {
         QComboBox* c = combo(k);
-        EXPECT_TRUE(edit->fraCon[k]->isAncestorOf(c));
+        EXPECT_TRUE(frame(k)->isAncestorOf(c));
         EXPECT_TRUE(c->isEditable());
-        EXPECT_TRUE(c->isEnabledTo(edit->fraCon[k]));
+        EXPECT_TRUE(c->isEnabledTo(frame(k)));
         EXPECT_EQ(c->currentText(), QString());
         QStringList values;
         for (int i = 0; i < c->count(); ++i)
@@ -146,10 +146,10 @@ TEST_F(PanesTest, EveryPaneShowsItsCaptionsRowsAndValues)
         EXPECT_EQ(find<QRadioButton>(name)->text(), "Yes");
     for (const char* name : {"optCamNo", "optFreezNo"})
         EXPECT_EQ(find<QRadioButton>(name)->text(), "No");
-    EXPECT_TRUE(edit->fraCon[3]->isAncestorOf(find<QGroupBox>("fraCam")));
+    EXPECT_TRUE(frame(3)->isAncestorOf(find<QGroupBox>("fraCam")));
 
     // Loading again keeps one set of values in each combo.
-    edit->LoadItemLists("Duke15");
+    itemPanes()->LoadItemLists("Duke15");
     EXPECT_EQ(combo(0)->count(), 23);
 }
 
@@ -208,7 +208,7 @@ TEST_F(PanesTest, LookupsAndWrites)
         current()->setTextCursor(before);
 
         if (c.pane == Weapon) click(find<QListWidget>("lstWeapInfo"), c.category);
-        click(edit->itemPanes->itemList(c.pane), c.row);
+        click(itemPanes()->itemList(c.pane), c.row);
         EXPECT_EQ(selected(), c.shown ? QString(c.shown) : QString());
         if (c.shown) {
             EXPECT_EQ(combo(c.pane)->currentText(), c.shown);
@@ -278,11 +278,11 @@ TEST_F(PanesTest, ACategoryClickRefillsTheWeaponsAndSelectsTheHeading)
     EXPECT_EQ(rowsOf(weapons), captionsOf(lists.categories[0].weapons));
     EXPECT_EQ(selected(), "define MAXPISTOLAMMO");
     // Setting a row from code looks it up even when it is the current row.
-    edit->itemPanes->selectRow(Weapon, 0);
+    itemPanes()->selectRow(Weapon, 0);
     EXPECT_EQ(selected(), "200");
     current()->setTextCursor(QTextCursor(current()->document()));
     EXPECT_EQ(weapons->currentRow(), 0);
-    edit->itemPanes->selectRow(Weapon, 0);
+    itemPanes()->selectRow(Weapon, 0);
     EXPECT_EQ(selected(), "200");
 }
 
@@ -323,8 +323,8 @@ TEST_F(PanesTest, AnEditorClickDisablesTheValuesUntilTheirPaneLooksUp)
     auto enabled = [this] {
         QString out;
         for (int k = 0; k < 4; ++k) {
-            const bool on = combo(k)->isEnabledTo(edit->fraCon[k]);
-            EXPECT_EQ(valueLabel(k)->isEnabledTo(edit->fraCon[k]), on) << k;
+            const bool on = combo(k)->isEnabledTo(frame(k));
+            EXPECT_EQ(valueLabel(k)->isEnabledTo(frame(k)), on) << k;
             out += on ? '1' : '0';
         }
         return out;

@@ -71,7 +71,7 @@ protected:
     ConEditor* load(const QByteArray& text)
     {
         make();
-        edit->randomSource = counting(10);
+        edit->setRandomSource(counting(10));
         edit->OpenConFile(con("user.con", text));
         return current();
     }
@@ -145,7 +145,7 @@ TEST_F(RandTest, TheDialogShowsItsControlsAndChecksTheBounds)
         pick(d->cmbChoose[0], "11");
         QTest::mouseClick(d->cmdOk, Qt::LeftButton); // equal bounds pass
     });
-    edit->ShowRandomizer("Player");
+    button("RandSec")->menu()->findChild<QAction*>("Player")->trigger();
     EXPECT_EQ(shown, 1);
     // Leave-upper kept 100; every other row became 11.
     EXPECT_EQ(playerValues(editorText()), "100,11,11,11,11,11,11,11,11,11");
@@ -165,7 +165,7 @@ TEST_F(RandTest, CancelAndTheCloseBoxRunNothing)
             pick(d->cmbChoose[1], "100");
             end(d);
         });
-        edit->ShowRandomizer("All");
+        button("RandAll")->trigger();
         EXPECT_EQ(editorText(), QString::fromLatin1(text).replace("\r\n", "\n"));
         EXPECT_EQ(edit->tabMarker(0), "BlackDot");
     }
@@ -176,7 +176,7 @@ TEST_F(RandTest, CancelAndTheCloseBoxRunNothing)
         pick(d->cmbChoose[1], "100");
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
-    edit->ShowRandomizer("All");
+    button("RandAll")->trigger();
     EXPECT_EQ(playerValues(editorText()), QStringList(10, "100").join(','));
 }
 
@@ -195,8 +195,8 @@ TEST_F(RandTest, PlayerSectionTakesOneNumberPerWrittenRow)
         ConEditor* e = load(playerScript(c.values));
         edit->RandomizeSection("Player", Bounds{10, 1, c.leaveUpper, false});
         EXPECT_EQ(playerValues(editorText()), c.after);
-        EXPECT_EQ(edit->tbsCon->currentIndex(), 0);
-        EXPECT_EQ(edit->itemPanes->lstPlayers->currentRow(), 9);
+        EXPECT_EQ(paneStrip()->currentIndex(), 0);
+        EXPECT_EQ(itemPanes()->lstPlayers->currentRow(), 9);
         EXPECT_EQ(edit->tabMarker(0), "RedDot");
         e->undo();
         EXPECT_EQ(playerValues(editorText()), c.values.join(','));
@@ -229,11 +229,11 @@ TEST_F(RandTest, AllSectionsInPaneOrderAsOneUndoStep)
     }
 
     ConEditor* e = load(text.toLatin1());
-    edit->randomSource = counting(100);
-    edit->tbsCon->setCurrentIndex(3);
+    edit->setRandomSource(counting(100));
+    paneStrip()->setCurrentIndex(3);
     button("ShowTabs")->trigger(); // the strip hidden: the run shows it first
     QList<int> panes;
-    QObject::connect(edit->tbsCon, &QTabWidget::currentChanged, [&](int index) { panes << index; });
+    QObject::connect(paneStrip(), &QTabWidget::currentChanged, [&](int index) { panes << index; });
 
     edit->RandomizeSection("All", Bounds{100, 1, false, false});
     const QString after = editorText();
@@ -241,9 +241,9 @@ TEST_F(RandTest, AllSectionsInPaneOrderAsOneUndoStep)
         EXPECT_TRUE(after.contains(QStringLiteral("define %1 %2\n").arg(defined[k]).arg(k + 1)))
             << defined[k].toStdString();
     EXPECT_TRUE(button("ShowTabs")->isChecked());
-    EXPECT_TRUE(edit->tbsCon->isVisible());
+    EXPECT_TRUE(paneStrip()->isVisible());
     EXPECT_EQ(panes, QList<int>({0, 1, 2, 3}));
-    EXPECT_EQ(edit->itemPanes->lstConMisc->currentRow(), 12);
+    EXPECT_EQ(itemPanes()->lstConMisc->currentRow(), 12);
     EXPECT_EQ(edit->tabMarker(0), "RedDot");
     e->undo();
     EXPECT_EQ(editorText(), QString(text).replace("\r\n", "\n"));
@@ -264,9 +264,9 @@ TEST_F(RandTest, ARowWithoutItsDefineIsSkipped)
     EXPECT_EQ(editorText(), "define MAXPISTOLAMMO 1\n"
                             "// Weapon Strengths\n"
                             "define MAXCHAINGUNAMMO 2\n");
-    EXPECT_EQ(edit->tbsCon->currentIndex(), 1);
-    EXPECT_EQ(edit->itemPanes->lstWeapInfo->currentRow(), 3);
-    EXPECT_EQ(edit->itemPanes->lstWeapon->currentRow(), 6);
+    EXPECT_EQ(paneStrip()->currentIndex(), 1);
+    EXPECT_EQ(itemPanes()->lstWeapInfo->currentRow(), 3);
+    EXPECT_EQ(itemPanes()->lstWeapon->currentRow(), 6);
 }
 
 TEST_F(RandTest, TheProgramsGeneratorGoesOnFromRunToRun)
@@ -285,7 +285,7 @@ TEST_F(RandTest, TheProgramsGeneratorGoesOnFromRunToRun)
 TEST_F(RandTest, TheToolbarAsksForTheSectionItNames)
 {
     load("define MAXPLAYERHEALTH 100\r\n");
-    edit->tbsCon->setCurrentIndex(2);
+    paneStrip()->setCurrentIndex(2);
     QMenu* sections = button("RandSec")->menu();
     const struct {
         QAction* action;

@@ -104,15 +104,15 @@ TEST_F(EditorTest, ChoosingATabShowsThatFilesColourState)
     ucConEdit& w = make();
     w.OpenConFile(a);
     w.OpenConFile(b);
-    w.tbsRtb->setCurrentIndex(0);
+    fileTabs()->setCurrentIndex(0);
     button("Colorize")->trigger();
-    w.tbsRtb->setCurrentIndex(1);
+    fileTabs()->setCurrentIndex(1);
     EXPECT_FALSE(button("Colorize")->isChecked());
     w.OpenConFile(c);
     EXPECT_EQ(colouredText(w.editor(2)->document()), "actor C");
     EXPECT_EQ(w.editor(2)->colourState, ColourState::BW);
 
-    w.tbsRtb->setCurrentIndex(0);
+    fileTabs()->setCurrentIndex(0);
     EXPECT_TRUE(button("Colorize")->isChecked());
     EXPECT_EQ(colouredText(w.editor(0)->document()), "[R:actor] A");
     EXPECT_EQ(colouredText(w.editor(1)->document()), "actor B");
@@ -174,7 +174,7 @@ TEST_F(EditorTest, ColourTogglesStayOutOfTheUndoHistory)
         EXPECT_EQ(doc->availableRedoSteps(), 0);
         EXPECT_EQ(colouredText(doc), QString::fromLatin1(c.typedColours));
 
-        w.mnuRtbPopupEditUndo_Click();
+        popup()->findChild<QAction*>("mnuRtbPopupEditUndo")->trigger();
         EXPECT_EQ(current()->fileText().toLatin1(), original);
         EXPECT_EQ(colouredText(doc), QString::fromLatin1(c.undoneColours));
         EXPECT_FALSE(conformats::CanUndo(current()));
@@ -203,7 +203,7 @@ TEST_F(EditorTest, UndoAndRedoPutTextBackInTheFilesColours)
     EXPECT_EQ(colouredText(e->document()), "[R:define] A 1 [G:// a move]\n[R:actor] B\nai");
 
     select(21, 29); // "actor B\n"
-    w.mnuRtbPopupEditDelete_Click();
+    popup()->findChild<QAction*>("mnuRtbPopupEditDelete")->trigger();
     ASSERT_EQ(e->toPlainText(), "define A 1 // a move\nai");
     // Only the span put back is coloured: the typed "ai" below it stays black.
     e->undo();

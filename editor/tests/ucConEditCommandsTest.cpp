@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -40,12 +42,25 @@ protected:
         return w;
     }
     QAction* item(const char* name) const { return edit->findChild<QAction*>(name); }
+    // Keys go to the focus in the active window, as the user's do.
+    void focusOn(QWidget* widget)
+    {
+        edit->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == edit.get(); }));
+        widget->setFocus();
+    }
+    void focusEditor() { focusOn(current()); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        focusEditor();
+        QTest::keyClick(current(), key, modifiers);
+    }
     QAction* toolsItem(const char* key) const { return button("Tools")->menu()->findChild<QAction*>(key); }
     bool undoEnabledAtRightClick()
     {
         QTest::mouseClick(current()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
         const bool enabled = item("mnuRtbPopupEditUndo")->isEnabled();
-        edit->mnuRtbPopup->hide();
+        popup()->hide();
         return enabled;
     }
     // Runs start, which shows the Find dialog, and answers it with fill.
@@ -64,7 +79,7 @@ protected:
     }
     void find(const QString& what, bool wholeWord = false, bool matchCase = false)
     {
-        withFindDialog([this] { edit->FindText(); },
+        withFindDialog([this] { button("Find")->trigger(); },
                        [&](QDialog* d) {
                            d->findChild<QComboBox*>("cboFind")->setEditText(what);
                            d->findChild<QCheckBox*>("chkFindWholeWord")->setChecked(wholeWord);
@@ -151,7 +166,7 @@ TEST_F(CommandsTest, UndoIsOneStepAndCtrlZTheSame)
     toolsItem("Indent")->trigger();
     ASSERT_EQ(current()->toPlainText(), "\ta\n\tb\n\tcx");
     EXPECT_TRUE(undoEnabledAtRightClick());
-    w.tbsCon->setFocus();
+    paneStrip()->setFocus();
     item("mnuRtbPopupEditUndo")->trigger();
     EXPECT_EQ(current()->toPlainText(), "a\nb\ncx");
     EXPECT_EQ(w.window()->focusWidget(), current());
@@ -163,12 +178,12 @@ TEST_F(CommandsTest, UndoIsOneStepAndCtrlZTheSame)
     typeAtEnd(" z");
     select(current(), 0, 1);
     toolsItem("Uppercase")->trigger();
-    QTest::keyClick(current(), Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(current()->toPlainText(), "a\nb\ncxy z");
-    QTest::keyClick(current(), Qt::Key_Z, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(current()->toPlainText(), "a\nb\ncxy z");
-    QTest::keyClick(current(), Qt::Key_Y, Qt::ControlModifier);
-    QTest::keyClick(current(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_Y, Qt::ControlModifier);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(current()->toPlainText(), "a\nb\ncxy z");
 }
 
@@ -176,17 +191,17 @@ TEST_F(CommandsTest, FindUsesTheBoxesAndReportsAMiss)
 {
     ucConEdit& w = open("definequote DEFINE define");
     find("define", true, true);
-    EXPECT_EQ(w.findState.FindPos, 19);
+    EXPECT_EQ(w.findState().FindPos, 19);
     EXPECT_EQ(selected(current()), "define");
     find("define");
-    EXPECT_EQ(w.findState.FindPos, 0);
+    EXPECT_EQ(w.findState().FindPos, 0);
     EXPECT_EQ(selected(current()), "define");
-    EXPECT_FALSE(w.findState.FindWholeWord);
+    EXPECT_FALSE(w.findState().FindWholeWord);
 
     ScriptedDialogs script;
     script.answerMsg(vbOK);
     find("music");
-    EXPECT_EQ(w.findState.FindPos, -1);
+    EXPECT_EQ(w.findState().FindPos, -1);
     ASSERT_EQ(script.calls().size(), 1);
     EXPECT_EQ(script.calls()[0].text, "music not found.");
     EXPECT_EQ(script.calls()[0].icon, vbInformation);
@@ -212,15 +227,15 @@ TEST_F(CommandsTest, FindDialogKeepsHistoryTextAndBoxes)
     EXPECT_EQ(history(), QStringList({"B", "f", "e", "d", "c"}));
 
     // An empty text goes into the history and searches nothing.
-    w.findState.FindPos = 4;
+    w.findState().FindPos = 4;
     find("");
     EXPECT_EQ(history().first(), "");
-    EXPECT_EQ(w.findState.FindPos, 4);
+    EXPECT_EQ(w.findState().FindPos, 4);
 
     // Cancel and the close box empty FindWhat; the dialog comes back as left.
     find("c", true, false);
     select(current(), 0, 1);
-    withFindDialog([&] { w.FindText(); },
+    withFindDialog([&] { button("Find")->trigger(); },
                    [](QDialog* d) {
                        EXPECT_EQ(d->findChild<QComboBox*>("cboFind")->currentText(), "a");
                        EXPECT_TRUE(d->findChild<QCheckBox*>("chkFindWholeWord")->isChecked());
@@ -228,10 +243,10 @@ TEST_F(CommandsTest, FindDialogKeepsHistoryTextAndBoxes)
                        EXPECT_EQ(d->windowTitle(), "Find");
                        QTest::mouseClick(d->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
                    });
-    EXPECT_TRUE(w.findState.FindWhat.isEmpty());
-    w.findState.FindWhat = "x";
-    withFindDialog([&] { w.FindText(); }, [](QDialog* d) { d->close(); });
-    EXPECT_TRUE(w.findState.FindWhat.isEmpty());
+    EXPECT_TRUE(w.findState().FindWhat.isEmpty());
+    w.findState().FindWhat = "x";
+    withFindDialog([&] { button("Find")->trigger(); }, [](QDialog* d) { d->close(); });
+    EXPECT_TRUE(w.findState().FindWhat.isEmpty());
     EXPECT_EQ(w.findChildren<QDialog*>("frmFind").size(), 1);
 }
 
@@ -239,23 +254,23 @@ TEST_F(CommandsTest, FindNextGuardsAndNeverWraps)
 {
     ucConEdit& w = open("ab ab ab");
     // Before any Find: nothing.
-    QTest::keyClick(current(), Qt::Key_F3);
+    press(Qt::Key_F3);
     EXPECT_FALSE(current()->textCursor().hasSelection());
 
     find("ab");
-    EXPECT_EQ(w.findState.FindPos, 0);
-    QTest::keyClick(current(), Qt::Key_F3, Qt::ShiftModifier);
-    EXPECT_EQ(w.findState.FindPos, 3);
+    EXPECT_EQ(w.findState().FindPos, 0);
+    press(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(w.findState().FindPos, 3);
     item("mnuRtbPopupFindNext")->trigger();
-    EXPECT_EQ(w.findState.FindPos, 6);
+    EXPECT_EQ(w.findState().FindPos, 6);
     {
         ScriptedDialogs script;
         script.answerMsg(vbOK).answerMsg(vbOK);
-        QTest::keyClick(current(), Qt::Key_F3);
-        EXPECT_EQ(w.findState.FindPos, -1);
+        press(Qt::Key_F3);
+        EXPECT_EQ(w.findState().FindPos, -1);
         // After a miss: the message again, without a search.
         select(current(), 0, 0);
-        QTest::keyClick(current(), Qt::Key_F3);
+        press(Qt::Key_F3);
         EXPECT_EQ(script.messages(), QStringList({"ab not found.", "ab not found."}));
         EXPECT_EQ(script.calls()[0].icon, vbNoIcon);
         EXPECT_FALSE(current()->textCursor().hasSelection());
@@ -264,22 +279,63 @@ TEST_F(CommandsTest, FindNextGuardsAndNeverWraps)
     // A hit that starts at the last character: nothing.
     open("ab b");
     find("b", true);
-    QTest::keyClick(current(), Qt::Key_F3);
-    EXPECT_EQ(edit->findState.FindPos, 3);
+    press(Qt::Key_F3);
+    EXPECT_EQ(edit->findState().FindPos, 3);
 }
 
 TEST_F(CommandsTest, CtrlFOpensFindAndCtrlShiftFDoesNot)
 {
     ucConEdit& w = open("abc");
     select(current(), 1, 2);
+    focusEditor();
     withFindDialog([&] { QTest::keyClick(current(), Qt::Key_F, Qt::ControlModifier); },
                    [](QDialog* d) {
                        EXPECT_EQ(d->findChild<QComboBox*>("cboFind")->currentText(), "b");
                        QTest::mouseClick(d->findChild<QPushButton*>("cmdFind"), Qt::LeftButton);
                    });
-    EXPECT_EQ(w.findState.FindPos, 1);
+    EXPECT_EQ(w.findState().FindPos, 1);
     EXPECT_EQ(current()->toPlainText(), "abc");
 
-    QTest::keyClick(current(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(w.findChild<QDialog*>("frmFind")->isVisible());
+}
+
+TEST_F(CommandsTest, FindKeysServeTheWholeControlAndUndoKeysOnlyTheEditor)
+{
+    ucConEdit& w = open("ab ab");
+    find("ab");
+    paneStrip()->setCurrentIndex(5);
+    auto* search = frame(5)->findChild<QLineEdit*>("txtSearch");
+    focusOn(search);
+    QTest::keyClick(search, Qt::Key_F3);
+    EXPECT_EQ(w.findState().FindPos, 3);
+    withFindDialog(
+        [&] { QTest::keyClick(search, Qt::Key_F, Qt::ControlModifier); },
+        [](QDialog* d) { QTest::mouseClick(d->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton); });
+
+    // Elsewhere the undo key is the widget's own, or nothing: the file keeps its step.
+    typeAtEnd("x");
+    focusOn(search);
+    QTest::keyClicks(search, "zz");
+    QTest::keyClick(search, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(search->text(), "");
+    paneStrip()->setCurrentIndex(0);
+    auto* players = frame(0)->findChild<QListWidget*>("lstPlayers");
+    focusOn(players);
+    QTest::keyClick(players, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(current()->toPlainText(), "ab abx");
+    EXPECT_TRUE(current()->document()->isUndoAvailable());
+
+    // The editor's own keys cut, copy, paste and select all, each once.
+    QClipboard* clipboard = QApplication::clipboard();
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "ab abx");
+    current()->moveCursor(QTextCursor::End);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(current()->toPlainText(), "ab abxab abx");
+    select(current(), 0, 3);
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(current()->toPlainText(), "abxab abx");
+    EXPECT_EQ(clipboard->text(), "ab ");
 }

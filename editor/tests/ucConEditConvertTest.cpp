@@ -60,7 +60,7 @@ TEST_F(EditorTest, ConvertsAMinimalScriptAndKeepsColoursItDidNotWrite)
     auto convert = [&] {
         ScriptedDialogs script;
         script.answerMsg(vbOK);
-        w.ConvertUserCon();
+        button("Convert")->trigger();
         ASSERT_EQ(script.calls().size(), 1);
         EXPECT_TRUE(script.calls()[0].text.startsWith("The conversion is done, but these parts"));
         EXPECT_EQ(script.calls()[0].icon, vbExclamation);
@@ -101,7 +101,7 @@ TEST_F(EditorTest, RefusedScriptsStayAsTheyWere)
         current()->setTextCursor(caret);
         ScriptedDialogs script;
         script.answerMsg(vbOK);
-        w.ConvertUserCon();
+        button("Convert")->trigger();
         ASSERT_EQ(script.calls().size(), 1) << c.text;
         EXPECT_EQ(script.calls()[0].text, c.message);
         EXPECT_EQ(script.calls()[0].icon, vbExclamation);
@@ -122,7 +122,7 @@ TEST_F(EditorTest, MissingAnchorsAreListedAndOneUndoTakesAllBack)
     {
         ScriptedDialogs script;
         script.answerMsg(vbOK);
-        w.ConvertUserCon();
+        button("Convert")->trigger();
         EXPECT_EQ(script.messages(),
                   QStringList({"The conversion is done, but these parts of the script were not "
                                "found and were left as they were:\n"
@@ -160,7 +160,7 @@ TEST_F(EditorTest, UndoAfterConvertColoursTheRestoredTextAfresh)
     w.OpenConFile(con("user.con", original));
     button("Convert")->trigger();
     ASSERT_TRUE(colouredText(current()->document()).contains("[W:"));
-    w.mnuRtbPopupEditUndo_Click();
+    popup()->findChild<QAction*>("mnuRtbPopupEditUndo")->trigger();
     EXPECT_EQ(current()->fileText().toLatin1(), original);
     EXPECT_EQ(colouredText(current()->document()), fresh);
     EXPECT_TRUE(button("Colorize")->isChecked());

@@ -83,7 +83,7 @@ TEST_F(EditorTest, OpeningFillsTheFirstTabThenAddsTabs)
     EXPECT_EQ(w.tabCaption(2), "b.con");
     EXPECT_EQ(w.tabPath(2), b);
     EXPECT_EQ(w.GetCurrentIndex(), 2);
-    EXPECT_EQ(w.tbsRtb->currentWidget(), w.editor(2));
+    EXPECT_EQ(fileTabs()->currentWidget(), w.editor(2));
 
     // The same path selects its tab; one differing in case opens again.
     w.OpenConFile(a);
@@ -195,7 +195,7 @@ TEST_F(EditorTest, ClosingTheSecondOfThreeMovesTheThirdUp)
     EXPECT_EQ(w.editor(1)->colourState, ColourState::Color);
     EXPECT_EQ(colouredText(third->document()), "[R:third] file!");
     EXPECT_EQ(w.GetCurrentIndex(), 1);
-    EXPECT_EQ(w.tbsRtb->currentWidget(), third);
+    EXPECT_EQ(fileTabs()->currentWidget(), third);
 
     // Closing the last of several selects the one before.
     dialogs.answerMsg(vbNo);
@@ -285,7 +285,7 @@ TEST_F(EditorTest, FileSaveAlwaysAsksAndSaveWritesInPlace)
     // "&Save" writes in place, and first gives a read-only file back its write bit.
     QFile::setPermissions(a, QFile::ReadOwner | QFile::ReadGroup);
     w.editor(0)->mouseDown(Qt::RightButton, QPoint(1, 1));
-    w.mnuRtbPopup->hide();
+    popup()->hide();
     w.findChild<QAction*>("mnuRtbPopupFileSave")->trigger();
     EXPECT_TRUE(dialogs.calls().isEmpty());
     EXPECT_EQ(env.read("cons/a.con"), "Ab");
@@ -358,9 +358,9 @@ TEST_F(EditorTest, QueryCloseAsksForEachChangedFileInTabOrder)
     for (const QString& p : {a, b, c})
         w.OpenConFile(p);
     EXPECT_TRUE(w.QueryClose());
-    w.tbsRtb->setCurrentIndex(0);
+    fileTabs()->setCurrentIndex(0);
     typeAtEnd("1");
-    w.tbsRtb->setCurrentIndex(2);
+    fileTabs()->setCurrentIndex(2);
     typeAtEnd("3");
 
     dialogs.answerMsg(vbNo).answerMsg(vbCancel);
@@ -381,14 +381,14 @@ TEST(ucConEditStart, ConFolderIsReadOnceFromTheSettings)
     qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(prog));
     {
         ucConEdit w;
-        EXPECT_EQ(w.ConFolder, prog);
+        EXPECT_EQ(w.conFolder(), prog);
     }
     platform::settings::SaveSetting("Paths", "CONPath", "");
     {
         ucConEdit w;
-        EXPECT_EQ(w.ConFolder, "");
+        EXPECT_EQ(w.conFolder(), "");
         platform::settings::SaveSetting("Paths", "CONPath", "/elsewhere");
-        EXPECT_EQ(w.ConFolder, "");
+        EXPECT_EQ(w.conFolder(), "");
     }
     qunsetenv("MORVANE_PROGRAM_DIR");
 }

@@ -21,7 +21,7 @@ QStringList itemsOf(const QMenu* menu)
 
 TEST_F(EditorTest, ToolbarEntriesAndDropDowns)
 {
-    ucConEdit& w = make();
+    make();
     struct Entry {
         const char* key;
         const char* tooltip;
@@ -50,7 +50,7 @@ TEST_F(EditorTest, ToolbarEntriesAndDropDowns)
         {"-", "", false, false, false},
         {"ShowTabs", "Show/Hide Tabs", false, true, true},
     };
-    const QList<QAction*> actions = w.tbToolBar->actions();
+    const QList<QAction*> actions = toolbar()->actions();
     ASSERT_EQ(actions.size(), std::size(entries));
     for (int i = 0; i < actions.size(); ++i) {
         const Entry& e = entries[i];
@@ -67,7 +67,7 @@ TEST_F(EditorTest, ToolbarEntriesAndDropDowns)
         EXPECT_EQ(a->isCheckable(), e.checkable) << e.key;
         EXPECT_EQ(a->isChecked(), e.checked) << e.key;
         if (e.dropDown) {
-            auto* tool = qobject_cast<QToolButton*>(w.tbToolBar->widgetForAction(a));
+            auto* tool = qobject_cast<QToolButton*>(toolbar()->widgetForAction(a));
             ASSERT_NE(tool, nullptr);
             EXPECT_EQ(tool->popupMode(), QToolButton::MenuButtonPopup) << e.key;
         }
@@ -90,55 +90,61 @@ TEST_F(EditorTest, PaneTabsRandSecAndShowTabs)
 {
     ucConEdit& w = make();
     QStringList tabs;
-    for (int k = 0; k < w.tbsCon->count(); ++k)
-        tabs << w.tbsCon->tabText(k) + "|" + w.tbsCon->tabBar()->tabData(k).toString();
+    for (int k = 0; k < paneStrip()->count(); ++k)
+        tabs << paneStrip()->tabText(k) + "|" + paneStrip()->tabBar()->tabData(k).toString();
     EXPECT_EQ(tabs, QStringList({"Player Items|Player", "Weapon Items|Weapon", "Enemy Items|Enemy",
                                  "Misc Items|Misc", "Levels/Maps|Level", "Functions|Functions"}));
-    EXPECT_EQ(w.tbsCon->currentIndex(), 0);
+    EXPECT_EQ(paneStrip()->currentIndex(), 0);
     for (int k = 0; k < 6; ++k)
-        EXPECT_NE(w.fraCon[k], nullptr);
+        EXPECT_NE(frame(k), nullptr);
 
     for (int k : {4, 5, 0, 1, 2, 3, 5}) {
-        QTest::mouseClick(w.tbsCon->tabBar(), Qt::LeftButton, {}, w.tbsCon->tabBar()->tabRect(k).center());
-        ASSERT_EQ(w.tbsCon->currentIndex(), k);
+        QTest::mouseClick(paneStrip()->tabBar(), Qt::LeftButton, {},
+                          paneStrip()->tabBar()->tabRect(k).center());
+        ASSERT_EQ(paneStrip()->currentIndex(), k);
         EXPECT_EQ(button("RandSec")->isEnabled(), k <= 3) << k;
         for (int p = 0; p < 6; ++p)
-            EXPECT_EQ(w.picCon[p]->isEnabled(), p == k) << k << " " << p;
+            EXPECT_EQ(pane(p)->isEnabled(), p == k) << k << " " << p;
     }
 
     // Hidden, the strip's room goes to the editor; shown, the same pane is back.
-    const int editorHeight = w.tbsRtb->height();
+    const int editorHeight = fileTabs()->height();
     button("ShowTabs")->trigger();
     EXPECT_FALSE(button("ShowTabs")->isChecked());
-    EXPECT_FALSE(w.tbsCon->isVisible());
-    EXPECT_GT(w.tbsRtb->height(), editorHeight);
-    for (QWidget* pane : w.picCon)
-        EXPECT_FALSE(pane->isEnabled());
+    EXPECT_FALSE(paneStrip()->isVisible());
+    EXPECT_GT(fileTabs()->height(), editorHeight);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_FALSE(pane(k)->isEnabled());
     button("ShowTabs")->trigger();
-    EXPECT_TRUE(w.tbsCon->isVisible());
-    EXPECT_EQ(w.tbsCon->currentIndex(), 5);
-    EXPECT_TRUE(w.picCon[5]->isEnabled());
-    EXPECT_EQ(w.tbsRtb->height(), editorHeight);
+    EXPECT_TRUE(paneStrip()->isVisible());
+    EXPECT_EQ(paneStrip()->currentIndex(), 5);
+    EXPECT_TRUE(pane(5)->isEnabled());
+    EXPECT_EQ(fileTabs()->height(), editorHeight);
 
     // Tiny sizes lay out without failing.
     for (QSize size : {QSize(0, 0), QSize(5, 5), QSize(300, 40)}) {
         w.resize(size);
         QCoreApplication::processEvents();
-        EXPECT_GE(w.tbsRtb->height(), 0);
+        EXPECT_GE(fileTabs()->height(), 0);
     }
 }
 
 TEST_F(EditorTest, ContextMenuEnablingAtAMousePress)
 {
     ucConEdit& w = make();
+    // An item's caption, and its shortcut after a tab as the menu shows it.
+    auto shown = [](const QAction* a) {
+        if (a->isSeparator()) return QStringLiteral("-");
+        EXPECT_TRUE(a->isShortcutVisibleInContextMenu()) << a->objectName().toStdString();
+        return a->text() + (a->shortcut().isEmpty() ? QString() : "\t" + a->shortcut().toString());
+    };
     QStringList captions;
-    for (const QAction* a : w.mnuRtbPopup->actions()) {
+    for (const QAction* a : popup()->actions()) {
         captions << a->objectName() + "|" + (a->menu() ? a->menu()->objectName() : QString()) + "|" +
-                        (a->isSeparator() ? QStringLiteral("-") : a->text());
+                        shown(a);
         if (a->menu())
             for (const QAction* sub : a->menu()->actions())
-                captions << "  " + sub->objectName() + "|" +
-                                (sub->isSeparator() ? QStringLiteral("-") : sub->text());
+                captions << "  " + sub->objectName() + "|" + shown(sub);
     }
     EXPECT_EQ(captions, QStringList({"|mnuRtbPopupFile|&File...",
                                      "  mnuRtbPopupFileOpen|&Open",
@@ -167,9 +173,9 @@ TEST_F(EditorTest, ContextMenuEnablingAtAMousePress)
                                      "mnuspc3||-",
                                      "mnuRtbPopupFind||F&ind...\tCtrl+F",
                                      "mnuRtbPopupFindNext||Find &Next\tF3"}));
-    // No shortcut of the menu competes with the editor's own keys.
-    for (const QAction* a : w.mnuRtbPopup->findChildren<QAction*>())
-        EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    // Text after a tab would show as part of the caption.
+    for (const QAction* a : popup()->findChildren<QAction*>())
+        EXPECT_FALSE(a->text().contains('\t')) << a->objectName().toStdString();
 
     auto* save = w.findChild<QAction*>("mnuRtbPopupFileSave");
     auto* saveAs = w.findChild<QAction*>("mnuRtbPopupFileSaveAs");
@@ -177,29 +183,29 @@ TEST_F(EditorTest, ContextMenuEnablingAtAMousePress)
     QWidget* area = current()->viewport();
 
     QTest::mouseClick(area, Qt::RightButton, {}, QPoint(20, 20));
-    EXPECT_TRUE(w.mnuRtbPopup->isVisible());
+    EXPECT_TRUE(popup()->isVisible());
     EXPECT_FALSE(save->isEnabled());
     EXPECT_FALSE(saveAs->isEnabled());
     EXPECT_FALSE(undo->isEnabled());
-    w.mnuRtbPopup->hide();
+    popup()->hide();
 
     typeAtEnd("define");
     QTest::mouseClick(area, Qt::RightButton, {}, QPoint(20, 20));
-    EXPECT_TRUE(w.mnuRtbPopup->isVisible());
+    EXPECT_TRUE(popup()->isVisible());
     EXPECT_TRUE(save->isEnabled());
     EXPECT_TRUE(saveAs->isEnabled());
     EXPECT_TRUE(undo->isEnabled());
-    w.mnuRtbPopup->hide();
+    popup()->hide();
 
     current()->document()->clearUndoRedoStacks();
     QTest::mouseClick(area, Qt::MiddleButton, {}, QPoint(20, 20));
-    EXPECT_TRUE(w.mnuRtbPopup->isVisible());
+    EXPECT_TRUE(popup()->isVisible());
     EXPECT_FALSE(undo->isEnabled());
-    w.mnuRtbPopup->hide();
+    popup()->hide();
 
     // A left click shows nothing, and leaves Save off.
     QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_FALSE(w.mnuRtbPopup->isVisible());
+    EXPECT_FALSE(popup()->isVisible());
     EXPECT_FALSE(save->isEnabled());
     EXPECT_FALSE(saveAs->isEnabled());
 }
@@ -237,7 +243,7 @@ TEST_F(EditorTest, NewFilesFromTheProgramFoldersTemplates)
     EXPECT_EQ(text(w.GetCurrentIndex()), "15AU");
 
     // "&Save" of a new file asks for a name; the template stays as it was.
-    w.tbsRtb->setCurrentIndex(0);
+    fileTabs()->setCurrentIndex(0);
     typeAtEnd("x");
     const QString saved = env.file("cons/user.con");
     dialogs.answerSave(saved);

@@ -28,11 +28,6 @@ constexpr TabMarker kBlackDot = TabMarker::BlackDot;
 constexpr TabMarker kRedDot = TabMarker::RedDot;
 const QString kConFilter = QStringLiteral("CON Files (*.con)|*.con");
 
-void warn(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
-}
-
 } // namespace
 
 ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
@@ -183,7 +178,7 @@ void ucConEdit::OpenConFile(const QString& path)
         return;
     }
     if (!platform::files::FileExists(path)) {
-        warn("File " + path + " not found.");
+        platform::warn("File " + path + " not found.");
         return;
     }
     const QString title = ConRecent::titleOf(path);
@@ -197,7 +192,7 @@ void ucConEdit::OpenConFile(const QString& path)
     // empty text over it.
     QString text;
     if (!platform::gametext::readText(path, &text)) {
-        warn("File " + path + " could not be read.");
+        platform::warn("File " + path + " could not be read.");
         return;
     }
 
@@ -217,14 +212,9 @@ void ucConEdit::OpenConFile(const QString& path)
 
 int ucConEdit::ShowOpenCon()
 {
-    platform::FileDialogRequest request;
-    request.filter = kConFilter;
-    request.filterIndex = 1;
-    request.initialFolder = ConFolder;
-    request.multiSelect = true;
-    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
-    if (!chosen.ok || chosen.files.isEmpty()) return -1;
-    for (const QString& file : chosen.files)
+    const QStringList chosen = platform::openFileNames(kConFilter, ConFolder);
+    if (chosen.isEmpty()) return -1;
+    for (const QString& file : chosen)
         OpenConFile(file);
     return 0;
 }
@@ -238,12 +228,12 @@ void ucConEdit::NewConFile(const QString& key)
     const QString found = platform::files::findEntry(folder, file);
     const QString path = found.isEmpty() ? platform::files::joinPath(folder, file) : found;
     if (!platform::files::FileExists(path)) {
-        warn("File " + path + " not found.");
+        platform::warn("File " + path + " not found.");
         return;
     }
     QString text;
     if (!platform::gametext::readText(path, &text)) {
-        warn("File " + path + " could not be read.");
+        platform::warn("File " + path + " could not be read.");
         return;
     }
 
@@ -272,7 +262,7 @@ void ucConEdit::SaveConFile(bool inPlace)
 bool ucConEdit::writeFile(ConEditor* editor, const QString& path)
 {
     if (platform::gametext::writeText(path, editor->fileText())) return true;
-    warn("There was a problem saving " + path + ".");
+    platform::warn("There was a problem saving " + path + ".");
     return false;
 }
 
@@ -282,13 +272,8 @@ bool ucConEdit::saveEditor(int index, bool inPlace)
     if (!editor) return false;
     // A new file, or text typed into the empty first tab, has no file of its own.
     if (!inPlace || editor->path == kUntitled || editor->path.isEmpty()) {
-        platform::FileDialogRequest request;
-        request.filter = kConFilter;
-        request.filterIndex = 1;
-        request.initialFolder = ConFolder;
-        const platform::FileDialogResult chosen = platform::Dialogs::instance()->saveFile(request);
-        if (!chosen.ok || chosen.files.isEmpty()) return false;
-        const QString path = chosen.files.first();
+        const QString path = platform::saveFileName(kConFilter, ConFolder);
+        if (path.isEmpty()) return false;
         if (!writeFile(editor, path)) return false;
         const QString title = ConRecent::titleOf(path);
         if (path != editor->path) AddRecentCon(title, path);

@@ -268,8 +268,7 @@ void frmMain::formLoad()
 {
     // Before the hourglass, so the message box shows the normal pointer.
     const QString storeWarning = platform::settings::takeStartupWarning();
-    if (!storeWarning.isEmpty())
-        platform::MsgBox(storeWarning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    if (!storeWarning.isEmpty()) platform::warn(storeWarning);
     WaitCursor hourglass;
     modMainDuke::LoadRegEntries(*this, m_prefs);
     modMainDuke::SetupMenus(*this, m_prefs);

@@ -228,14 +228,10 @@ void frmUserDef::showEvent(QShowEvent* event)
 
 void frmUserDef::cmdUserDefDir_Click()
 {
-    platform::FileDialogRequest request;
-    request.title = "Open";
-    request.filter = " All Files *.*|*.*";
-    request.filterIndex = 1;
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
-    if (!result.ok || result.files.isEmpty()) return;
-    txtUserDefDir->setText(result.files.first());
-    txtUserDefMnuName->setText(QFileInfo(result.files.first()).fileName());
+    const QString file = platform::openFileName(" All Files *.*|*.*", QString(), QString(), "Open");
+    if (file.isEmpty()) return;
+    txtUserDefDir->setText(file);
+    txtUserDefMnuName->setText(QFileInfo(file).fileName());
     txtUserDefMnuName->setFocus();
     txtUserDefMnuName->selectAll();
 }

@@ -1,6 +1,7 @@
 #include "frmModemSettings.h"
 
 #include "ButtonRow.h"
+#include "FormControls.h"
 #include "FormPlacement.h"
 #include "ListCombo.h"
 #include "ModemSettings.h"
@@ -16,12 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W> W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 ListCombo* portList(QWidget* parent, const char* name)
 {

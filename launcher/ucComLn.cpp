@@ -401,23 +401,15 @@ void ucComLn::SetUserCon(bool bOnOff)
 
 void ucComLn::cmdRTS_Click()
 {
-    platform::FileDialogRequest request;
-    request.filter = QStringLiteral("RTS Files (*.rts)|*.rts");
-    request.filterIndex = 1;
-    request.initialFolder = m_module.RTSPath;
-    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
-    if (chosen.ok && !chosen.files.isEmpty()) m_misc->lblRtsFile->setText(chosen.files.first());
+    const QString rts = platform::openFileName(QStringLiteral("RTS Files (*.rts)|*.rts"), m_module.RTSPath);
+    if (!rts.isEmpty()) m_misc->lblRtsFile->setText(rts);
 }
 
 bool ucComLn::ShowOpenCon(QLabel* target)
 {
-    platform::FileDialogRequest request;
-    request.filter = QStringLiteral("CON Files (*.con)|*.con");
-    request.filterIndex = 1;
-    request.initialFolder = m_module.CONPath;
-    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
-    if (!chosen.ok || chosen.files.isEmpty()) return false;
-    target->setText(chosen.files.first());
+    const QString con = platform::openFileName(QStringLiteral("CON Files (*.con)|*.con"), m_module.CONPath);
+    if (con.isEmpty()) return false;
+    target->setText(con);
     return true;
 }
 

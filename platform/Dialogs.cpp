@@ -63,6 +63,46 @@ MsgAnswer MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
                                        MsgIcon(buttonsAndIcon & 0x70), title, (buttonsAndIcon & 0x300) >> 8);
 }
 
+void warn(const QString& text)
+{
+    MsgBox(text, vbOKOnly | vbExclamation, QStringLiteral("Morvane"));
+}
+
+namespace {
+
+FileDialogResult askForFiles(bool save, const QString& filter, const QString& initialFolder,
+                             const QString& fileName, const QString& title, bool multiSelect)
+{
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = filter;
+    request.filterIndex = 1;
+    request.initialFolder = initialFolder;
+    request.fileName = fileName;
+    request.multiSelect = multiSelect;
+    const FileDialogResult result =
+        save ? Dialogs::instance()->saveFile(request) : Dialogs::instance()->openFile(request);
+    return result.ok && !result.files.isEmpty() ? result : FileDialogResult();
+}
+
+} // namespace
+
+QString openFileName(const QString& filter, const QString& initialFolder, const QString& fileName,
+                     const QString& title)
+{
+    return askForFiles(false, filter, initialFolder, fileName, title, false).files.value(0);
+}
+
+QString saveFileName(const QString& filter, const QString& initialFolder, const QString& fileName)
+{
+    return askForFiles(true, filter, initialFolder, fileName, QString(), false).files.value(0);
+}
+
+QStringList openFileNames(const QString& filter, const QString& initialFolder)
+{
+    return askForFiles(false, filter, initialFolder, QString(), QString(), true).files;
+}
+
 QList<QPair<QString, QStringList>> parseFilter(const QString& filter)
 {
     QList<QPair<QString, QStringList>> out;

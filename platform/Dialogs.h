@@ -70,6 +70,19 @@ public:
 // buttonsAndIcon: buttons | icon | default button, as the constants above add up.
 MsgAnswer MsgBox(const QString& text, int buttonsAndIcon = vbOKOnly, const QString& title = QString());
 
+// A warning the user confirms: the text under the title "Morvane", with the
+// exclamation icon and an OK button.
+void warn(const QString& text);
+
+// The one file chosen in an Open or Save dialog of the filter's first entry,
+// starting in initialFolder and proposing fileName; empty when cancelled.
+QString openFileName(const QString& filter, const QString& initialFolder, const QString& fileName = QString(),
+                     const QString& title = QString());
+QString saveFileName(const QString& filter, const QString& initialFolder,
+                     const QString& fileName = QString());
+// The files chosen in an Open dialog that takes several; empty when cancelled.
+QStringList openFileNames(const QString& filter, const QString& initialFolder);
+
 // Splits "Desc|pat;pat|Desc|pat" into (description, patterns) pairs.
 QList<QPair<QString, QStringList>> parseFilter(const QString& filter);
 // True when the name matches one of the patterns ("*.*" matches every name).

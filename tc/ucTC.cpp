@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Files.h"
+#include "FormControls.h"
 #include "ListCombo.h"
 #include "Shell.h"
 #include "TCIcons.h"
@@ -27,17 +28,6 @@
 using TCStore::CleanupOption;
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const char* text)
-{
-    return named(new QLabel(QString::fromLatin1(text), parent), name);
-}
 
 QLabel* pathLabel(QWidget* parent, const char* name)
 {
@@ -462,15 +452,12 @@ void ucTC::DeleteTCDefinition()
 
 bool ucTC::ShowOpenDialog(const QString& filter, QString* chosen)
 {
-    platform::FileDialogRequest request;
-    request.filter = filter;
-    request.filterIndex = 1;
-    request.initialFolder =
+    const QString start =
         m_dialogFileName.isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(m_dialogFileName);
     m_dialogFileName.clear();
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
-    if (!result.ok || result.files.isEmpty()) return false;
-    m_dialogFileName = result.files.first();
+    const QString file = platform::openFileName(filter, start);
+    if (file.isEmpty()) return false;
+    m_dialogFileName = file;
     *chosen = m_dialogFileName;
     return true;
 }

@@ -531,9 +531,7 @@ void frmTelBook::showAndRefresh(QWidget* owner, ListCombo* opponents)
         book.exec();
     }
     const QStringList contacts = ContactList::names();
-    QStringList listed;
-    for (int i = 0; i < opponents->ListCount(); ++i)
-        listed << opponents->List(i);
+    QStringList listed = opponents->Items();
     if (contacts.size() > listed.size()) {
         for (const QString& name : contacts) {
             if (listed.contains(name)) continue;

@@ -396,12 +396,7 @@ void ucTC::cboTClist_Click()
 
 void ucTC::selectVersion(const QString& tag)
 {
-    const QString upper = tag.toUpper();
-    for (int i = 0; i < cboVersComp->ListCount(); ++i)
-        if (cboVersComp->List(i).toUpper() == upper) {
-            cboVersComp->SetListIndex(i);
-            return;
-        }
+    cboVersComp->SelectText(tag, Qt::CaseInsensitive);
 }
 
 TcDefinitionFields ucTC::shownDefinition() const
@@ -419,10 +414,7 @@ TcDefinitionFields ucTC::shownDefinition() const
 
 QStringList ucTC::listedNames() const
 {
-    QStringList names;
-    for (int i = 0; i < cboTClist->ListCount(); ++i)
-        names.append(cboTClist->List(i));
-    return names;
+    return cboTClist->Items();
 }
 
 void ucTC::SaveTCDefinition()
@@ -440,13 +432,10 @@ void ucTC::DeleteTCDefinition()
     const bool shown = cboVersComp->isEnabled() && !txtTCName->isEnabled();
     const QString name = txtTCName->text();
     if (TCStore::DeleteTCDefinition(name, shown) != TCStore::DeleteOutcome::Deleted) return;
-    const QString upper = name.toUpper();
-    for (int i = 0; i < cboTClist->ListCount(); ++i)
-        if (cboTClist->List(i).toUpper() == upper) {
-            const QSignalBlocker quiet(cboTClist);
-            cboTClist->removeItem(i);
-            break;
-        }
+    if (const int index = cboTClist->IndexOf(name, Qt::CaseInsensitive); index >= 0) {
+        const QSignalBlocker quiet(cboTClist);
+        cboTClist->removeItem(index);
+    }
     SetBrowseMode();
 }
 

@@ -21,6 +21,7 @@
 #include "StartedPrograms.h"
 #include "TCLaunch.h"
 #include "TCRunFollower.h"
+#include "ToolBarBuilder.h"
 #include "ToolbarIcons.h"
 #include "Twips.h"
 #include "WaitCursor.h"
@@ -171,12 +172,10 @@ ucComLn::~ucComLn()
 
 void ucComLn::buildToolbar()
 {
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName("tbToolBar");
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(
+        this, "tbToolBar", [this](const QString& key) { tbToolBar_ButtonClick(key); },
+        [this](const QString& key) { tbToolBar_ButtonMenuClick(key); });
+    tbToolBar = bar.toolBar();
 
     QStyle* s = style();
     imlToolBar = {
@@ -197,15 +196,10 @@ void ucComLn::buildToolbar()
     };
     for (const auto& b : buttons) {
         const QString key = QLatin1String(b[0]);
-        QAction* action = tbToolBar->addAction(imlToolBar.value(key), key);
-        action->setObjectName(key);
-        action->setToolTip(QLatin1String(b[1]));
-        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
-        m_buttons.insert(key, action);
+        m_buttons.insert(key, bar.addButton(key, QLatin1String(b[1]), imlToolBar.value(key)));
     }
 
-    auto* timerMenu = new QMenu(this);
-    timerMenu->setObjectName("mnuTimer");
+    QMenu* timerMenu = bar.addDropDown(m_buttons.value("Timer"), "mnuTimer");
     const char* const items[][2] = {
         {"Setup &Timer", "Timer Setup"},
         {"&Cancel", "Timer Cancel"},
@@ -214,14 +208,8 @@ void ucComLn::buildToolbar()
     };
     for (const auto& item : items) {
         const QString key = QLatin1String(item[1]);
-        QAction* action = timerMenu->addAction(QLatin1String(item[0]));
-        action->setObjectName(key);
-        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonMenuClick(key); });
-        m_timerMenu.insert(key, action);
+        m_timerMenu.insert(key, bar.addItem(timerMenu, key, QLatin1String(item[0])));
     }
-    m_buttons.value("Timer")->setMenu(timerMenu);
-    if (auto* button = qobject_cast<QToolButton*>(tbToolBar->widgetForAction(m_buttons.value("Timer"))))
-        button->setPopupMode(QToolButton::MenuButtonPopup);
 
     picGameTimer = new QWidget(tbToolBar);
     picGameTimer->setObjectName("picGameTimer");

@@ -8,6 +8,7 @@
 #include "TCIcons.h"
 #include "TcScriptCommands.h"
 #include "TcsFile.h"
+#include "ToolBarBuilder.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -94,11 +95,8 @@ ucTC::ucTC(QWidget* parent) : QWidget(parent)
 
 void ucTC::buildToolbar()
 {
-    tbToolbar = named(new QToolBar(this), "tbToolbar");
-    tbToolbar->setMovable(false);
-    tbToolbar->setFloatable(false);
-    tbToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolbar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(this, "tbToolbar", [this](const QString& key) { tbToolbar_ButtonClick(key); });
+    tbToolbar = bar.toolBar();
 
     const char* const buttons[][2] = {
         {"New", "Define New TC/Custom Group"},
@@ -111,14 +109,10 @@ void ucTC::buildToolbar()
     };
     for (const auto& b : buttons) {
         const QString key = QLatin1String(b[0]);
-        QAction* action = tbToolbar->addAction(TCIcons::icon(key), key);
-        action->setObjectName(key);
-        action->setToolTip(QLatin1String(b[1]));
-        connect(action, &QAction::triggered, this, [this, key] { tbToolbar_ButtonClick(key); });
-        m_buttons.insert(key, action);
+        m_buttons.insert(key, bar.addButton(key, QLatin1String(b[1]), TCIcons::icon(key)));
         if (key == QLatin1String("CancelNew") || key == QLatin1String("Save") ||
             key == QLatin1String("Delete"))
-            tbToolbar->addSeparator();
+            bar.addSeparator();
     }
 }
 

@@ -371,8 +371,8 @@ QString SetupTCLaunch(const QString& tcText, const QString& gameFolder)
         return "ERROR";
     }
 
-    modGroup::GroupDirectory directory;
-    if (!modGroup::readGroupDirectory(d.groupFile, &directory)) {
+    formats::group::GroupDirectory directory;
+    if (!formats::group::readGroupDirectory(d.groupFile, &directory)) {
         platform::warn(kGroupProblem);
         return "ERROR";
     }

@@ -100,7 +100,7 @@ void ucGroup::cmdNewFolder_Click()
 
 void ucGroup::mnuPopupExplore_Click()
 {
-    platform::shell::ShellOpen(mnuPopupExplore->data().toString());
+    platform::shell::ShellOpenOrReport(mnuPopupExplore->data().toString());
 }
 
 void ucGroup::SetColumns()

@@ -143,7 +143,7 @@ void SetupMenus(frmMain& form)
     } else {
         for (const auto& tool : tools)
             setEnabledByFile(tool.first, folder, tool.second);
-        setEnabledByFile(form.mnuHelpMorvane, platform::folders::programFolder(), "morvane.chm");
+        form.mnuHelpMorvane->setEnabled(FileExists(HelpFilePath()));
     }
 
     form.RebuildUserMenu();
@@ -183,6 +183,11 @@ int ShellOpen(const QString& strPath)
 bool FileExists(const QString& strPath)
 {
     return platform::files::FileExists(strPath);
+}
+
+QString HelpFilePath()
+{
+    return platform::folders::programFile("morvane.chm");
 }
 
 QString PathSeparator(const QString& strFolder)

@@ -39,6 +39,8 @@ void SaveRegEntries(const frmMain& form);
 
 int ShellOpen(const QString& strPath);
 bool FileExists(const QString& strPath);
+// The help file: beside the program, else in the user's data folder.
+QString HelpFilePath();
 QString PathSeparator(const QString& strFolder);
 
 // The game folder of the current version.

@@ -275,7 +275,7 @@ QString frmScript::ShowOpenFileTitle(const QString& sFilter)
     request.initialFolder =
         m_cdlFileName.isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(m_cdlFileName);
     request.fileName = m_cdlFileTitle;
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult result = platform::OpenFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return QString();
     remember(result.files.first());
     return m_cdlFileTitle;
@@ -319,7 +319,7 @@ bool frmScript::OpenScript(const QString& startFolder)
     request.initialFolder = startFolder.isEmpty() ? TcsFile::dialogRootFolder() : startFolder;
     m_cdlFileName.clear();
     m_cdlFileTitle.clear();
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult result = platform::OpenFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return false;
     remember(result.files.first());
 
@@ -362,8 +362,9 @@ QString frmScript::ShowSaveDialog(bool& cancelled)
     else
         request.initialFolder = TcsFile::dialogRootFolder();
     request.fileName = proposedScriptName();
-    // The dialog asks before replacing a file and adds no extension.
-    const platform::FileDialogResult result = platform::Dialogs::instance()->saveFile(request);
+    request.defaultSuffix = QStringLiteral("tcs");
+    // The dialog asks before replacing a file.
+    const platform::FileDialogResult result = platform::SaveFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return QString();
     cancelled = false;
     remember(result.files.first());

@@ -231,10 +231,11 @@ TEST_F(GroupOpenSave, SavingTheListWritesItsGroup)
         clickHeader("lvwGroup", 1);
         clickHeader("lvwGroup", 1);
         ScriptedDialogs dialogs;
-        dialogs.answerSave(env.file("DESC.GRP")).answerMsg(platform::vbOK);
+        dialogs.answerSave(env.file("DESC")).answerMsg(platform::vbOK); // typed without ".grp"
         button("Save")->trigger();
         EXPECT_EQ(dialogs.calls()[0].request.fileName, "NEW.GRP");
-        const QByteArray group = env.read("DESC.GRP");
+        EXPECT_FALSE(QFile::exists(env.file("DESC")));
+        const QByteArray group = env.read("DESC.grp");
         EXPECT_EQ(group.mid(16, 5), "C.MAP");
         EXPECT_EQ(group.mid(32, 5), "B.DAT");
         EXPECT_EQ(group.mid(48, 5), "A.CON");

@@ -79,9 +79,12 @@ QLabel* OptionPanel::fileLabel(QWidget* parent, const char* name)
     auto* l = named(new QLabel(parent), name);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAutoFillBackground(true);
+    // White while it can be used; disabled it keeps the style's greyed look.
     QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, Qt::white);
+        p.setColor(group, QPalette::WindowText, Qt::black);
+    }
     l->setPalette(p);
     return l;
 }

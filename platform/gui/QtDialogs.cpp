@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace platform {
 namespace {
@@ -140,14 +142,28 @@ MsgAnswer QtDialogs::msgBoxWithDetails(const QString& text, const QString& detai
     return runMessageBox(box, buttons);
 }
 
+void setUpInputDialog(QInputDialog& dialog, const QString& prompt, const QString& title,
+                      const QString& defaultText)
+{
+    const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // Wide enough for its caption (a folder's path) beside the frame's buttons;
+    // the dialog's layout sizes it to its text box.
+    const QScreen* screen = dialog.screen();
+    const int room = screen ? screen->availableGeometry().width() - 80 : 1200;
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMinimumWidth(qMin(room, dialog.fontMetrics().horizontalAdvance(caption) + 120));
+}
+
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)
 {
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(owner(), title.isEmpty() ? QApplication::applicationName() : title, prompt,
-                              QLineEdit::Normal, defaultText, &accepted);
+    QInputDialog dialog(owner());
+    setUpInputDialog(dialog, prompt, title, defaultText);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
     if (ok) *ok = accepted;
-    return accepted ? text : QString();
+    return accepted ? dialog.textValue() : QString();
 }
 
 FileDialogResult QtDialogs::openFile(const FileDialogRequest& request)

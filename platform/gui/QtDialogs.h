@@ -2,6 +2,7 @@
 
 #include "../Dialogs.h"
 
+class QInputDialog;
 class QMessageBox;
 class QWidget;
 
@@ -22,6 +23,9 @@ public:
                                 const QString& title) override;
 };
 
+// Fills dialog as inputBox shows it, wide enough for its caption.
+void setUpInputDialog(QInputDialog& dialog, const QString& prompt, const QString& title,
+                      const QString& defaultText);
 // Fills box as msgBox shows it; details go into the box's scrolling detail text.
 void setUpMessageBox(QMessageBox& box, const QString& text, const QString& details, MsgButtons buttons,
                      MsgIcon icon, const QString& title, int defaultButton);

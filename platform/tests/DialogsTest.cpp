@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -183,4 +184,16 @@ TEST(Shell, AFailedOpenIsReportedInOneMessage)
     shell::setOpener([](const QUrl&) { return true; });
     EXPECT_TRUE(shell::ShellOpenOrReport(doc)); // no dialog
     shell::setOpener({});
+}
+
+TEST(Dialogs, AnInputBoxIsWideEnoughForItsCaption)
+{
+    const QString title = "Create new folder in /home/player/games/duke3d/total conversions/extracted";
+    QInputDialog dialog;
+    setUpInputDialog(dialog, "Folder to create: ", title, "");
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), title);
+    EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(title));
+    EXPECT_LE(dialog.width(), 1280);
 }

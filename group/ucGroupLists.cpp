@@ -192,6 +192,7 @@ void ucGroup::showTotals()
     const PackList::Totals totals = m_pack.totals();
     lblTotFiles->setText(QString::number(totals.files));
     lblSize->setText(PackList::sizeText(totals.bytes));
+    fitColumns(lvwGroup);
 }
 
 int ucGroup::selectedGroupRow() const

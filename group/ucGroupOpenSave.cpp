@@ -67,6 +67,7 @@ void ucGroup::OpenGroup()
             lblNumFilesExt->setText(QString::number(m_extract->count()));
             lblSizeExt->setText(PackList::sizeText(listing.bytes));
             setListParked(lvwExtract, false);
+            fitColumns(lvwExtract);
             setExtractFolderControls(true);
             txtExtractLike->setEnabled(true);
         }

@@ -71,7 +71,10 @@ QLabel* fileField(const char* name, QWidget* parent)
     l->setObjectName(QString::fromLatin1(name));
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    l->setFixedSize(twipsToPx(1212), twipsToPx(252));
+    // The form's size, grown to a whole 8.3 name in the desktop's font.
+    const QFontMetrics metrics = l->fontMetrics();
+    l->setFixedSize(qMax(twipsToPx(1212), metrics.horizontalAdvance(QStringLiteral("XXXXXXXX.XXX")) + 8),
+                    qMax(twipsToPx(252), metrics.height() + 6));
     return l;
 }
 
@@ -116,7 +119,7 @@ frmScript::frmScript(QWidget* parent) : QDialog(parent)
     lblVersComp = caption("Duke Nukem 3D Version Compatibilty:", "lblVersComp", this);
     cboVersComp = new ListCombo(this);
     cboVersComp->setObjectName("cboVersComp");
-    cboVersComp->setFixedWidth(twipsToPx(1692));
+    cboVersComp->setMinimumWidth(twipsToPx(1692)); // and as wide as its longest tag
     lblTC = caption("TC Name:", "lblTC", this);
     txtTCName = textBox("txtTCName", 25, 2292, this);
     lblVersion = caption("Version:", "lblVersion", this);

@@ -84,9 +84,8 @@ ucTC::ucTC(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         picTC[i] = new QWidget(area);
         picTC[i]->setObjectName(QStringLiteral("picTC(%1)").arg(i));
-        panels->addWidget(picTC[i]);
+        panels->addWidget(picTC[i], 1); // the panel shown takes the room
     }
-    panels->addStretch(1);
     top->addWidget(area, 1);
 
     buildEditorPanel(picTC[0]);
@@ -182,9 +181,8 @@ void ucTC::buildEditorPanel(QWidget* panel)
 
     grid->addWidget(caption(panel, "lblOther", "Other Files:"), 5, 0, Qt::AlignTop);
     lstOtherFiles = named(new QListWidget(panel), "lstOtherFiles");
-    lstOtherFiles->setMinimumHeight(twipsToPx(600));
-    lstOtherFiles->setMaximumHeight(twipsToPx(1230));
-    grid->addWidget(lstOtherFiles, 5, 1, 2, 3);
+    lstOtherFiles->setMinimumHeight(twipsToPx(1230));
+    grid->addWidget(lstOtherFiles, 5, 1, 3, 3);
     cmdOtherFiles = smallButton(panel, "cmdOtherFiles", "...");
     grid->addWidget(cmdOtherFiles, 5, 4, Qt::AlignTop);
     cmdOtherRemove = smallButton(panel, "cmdOtherRemove", "X");

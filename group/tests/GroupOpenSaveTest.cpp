@@ -6,6 +6,7 @@
 #include "modGroup.h"
 
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -87,6 +88,11 @@ TEST_F(GroupOpenSave, OpensAGroupAndListsItsEntries)
     open(path, dialogs);
 
     EXPECT_EQ(rows("lvwExtract", 0), QStringList({"GAME.CON", "EMPTY.DAT", "LEVELSTARTS."}));
+    // Each column but the last fits its widest entry; the last takes the rest.
+    auto* view = find<QTreeView>("lvwExtract");
+    EXPECT_TRUE(view->header()->stretchLastSection());
+    EXPECT_GT(view->columnWidth(0), view->fontMetrics().horizontalAdvance("LEVELSTARTS."));
+    EXPECT_GT(view->columnWidth(2), view->fontMetrics().horizontalAdvance("CON File"));
     EXPECT_EQ(rows("lvwExtract", 1), QStringList({"10", "0", "500"}));
     EXPECT_EQ(rows("lvwExtract", 2), QStringList({"CON File", "DAT File", "File"}));
     EXPECT_EQ(rows("lvwExtract", 3), QStringList({"", "", ""}));

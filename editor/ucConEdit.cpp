@@ -66,8 +66,7 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
     m_recent.load();
     rebuildRecentItems();
     LoadConWords();
-    ConFolder = platform::settings::GetSetting(QStringLiteral("Paths"), QStringLiteral("CONPath"),
-                                               platform::folders::programFolder());
+    ConFolder = platform::settings::GetSetting(QStringLiteral("Paths"), QStringLiteral("CONPath"), QString());
 }
 
 ucConEdit::~ucConEdit()
@@ -227,10 +226,7 @@ void ucConEdit::NewConFile(const QString& key)
 {
     const QString file = contemplates::fileFor(key);
     if (file.isEmpty()) return;
-    const QString folder = platform::folders::programFolder();
-    // The game's files come as MVUser.dat as often as mvuser.dat.
-    const QString found = platform::files::findEntry(folder, file);
-    const QString path = found.isEmpty() ? platform::files::joinPath(folder, file) : found;
+    const QString path = platform::folders::programFile(file);
     if (!platform::files::FileExists(path)) {
         platform::warn("File " + path + " not found.");
         return;
@@ -276,7 +272,7 @@ bool ucConEdit::saveEditor(int index, bool inPlace)
     if (!editor) return false;
     // A new file, or text typed into the empty first tab, has no file of its own.
     if (!inPlace || editor->path == kUntitled || editor->path.isEmpty()) {
-        const QString path = platform::saveFileName(kConFilter, ConFolder);
+        const QString path = platform::saveFileName(kConFilter, ConFolder, QStringLiteral("con"));
         if (path.isEmpty()) return false;
         if (!writeFile(editor, path)) return false;
         const QString title = ConRecent::titleOf(path);

@@ -67,5 +67,7 @@ void ucConEdit::ConvertUserCon()
     applyConversion(editor, conversion);
     rtbCon_Change(editor);
     wait.reset();
-    if (!conversion.notice().isEmpty()) platform::warn(conversion.notice());
+    if (!conversion.notice().isEmpty())
+        platform::MsgBoxWithDetails(conversion.notice(), conversion.noticeDetails(),
+                                    platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
 }

@@ -26,8 +26,9 @@ void ucGroup::showGroupDialog(bool save, QString& lastFile, bool& mbCancel)
 {
     mbCancel = true;
     const QString start = lastFile.isEmpty() ? modGeneral::programDriveRoot() : lastFile;
-    const QString file = save ? platform::saveFileName(kGroupFilter, start, m_dialogTitle)
-                              : platform::openFileName(kGroupFilter, start, m_dialogTitle);
+    const QString file =
+        save ? platform::saveFileName(kGroupFilter, start, QStringLiteral("grp"), m_dialogTitle)
+             : platform::openFileName(kGroupFilter, start, m_dialogTitle);
     if (file.isEmpty()) return;
     m_dialogFile = file;
     m_dialogTitle = QFileInfo(m_dialogFile).fileName();
@@ -62,6 +63,7 @@ void ucGroup::OpenGroup()
             lblNumFilesExt->setText(QString::number(m_extract->count()));
             lblSizeExt->setText(PackList::sizeText(listing.bytes));
             setListParked(lvwExtract, false);
+            fitColumns(lvwExtract);
             setExtractFolderControls(true);
             txtExtractLike->setEnabled(true);
         }

@@ -19,6 +19,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -232,7 +233,15 @@ void frmUserDef::cmdUserDefDir_Click()
     if (file.isEmpty()) return;
     txtUserDefDir->setText(file);
     txtUserDefMnuName->setText(QFileInfo(file).fileName());
-    txtUserDefMnuName->setFocus();
+    selectSuggestedName();
+    // The closing file dialog hands the focus back later, to the button that
+    // opened it: the name is selected again once that has happened.
+    QTimer::singleShot(0, this, &frmUserDef::selectSuggestedName);
+}
+
+void frmUserDef::selectSuggestedName()
+{
+    txtUserDefMnuName->setFocus(Qt::OtherFocusReason);
     txtUserDefMnuName->selectAll();
 }
 

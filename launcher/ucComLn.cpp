@@ -108,6 +108,7 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < kPanelCount; ++i) {
         picOptions[i] = panels[i];
         picOptions[i]->installEventFilter(this);
+        OptionPanel::fitFrames(panels[i]);
     }
 
     onClick(m_single->chkSingle, &ucComLn::chkSingle_Click);

@@ -73,7 +73,10 @@ QLabel* fileField(const char* name, QWidget* parent)
     l->setObjectName(QString::fromLatin1(name));
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    l->setFixedSize(twipsToPx(1212), twipsToPx(252));
+    // The form's size, grown to a whole 8.3 name in the desktop's font.
+    const QFontMetrics metrics = l->fontMetrics();
+    l->setFixedSize(qMax(twipsToPx(1212), metrics.horizontalAdvance(QStringLiteral("XXXXXXXX.XXX")) + 8),
+                    qMax(twipsToPx(252), metrics.height() + 6));
     return l;
 }
 
@@ -118,7 +121,7 @@ frmScript::frmScript(QWidget* parent) : QDialog(parent)
     lblVersComp = caption(this, "lblVersComp", "Duke Nukem 3D Version Compatibilty:");
     cboVersComp = new ListCombo(this);
     cboVersComp->setObjectName("cboVersComp");
-    cboVersComp->setFixedWidth(twipsToPx(1692));
+    cboVersComp->setMinimumWidth(twipsToPx(1692)); // and as wide as its longest tag
     lblTC = caption(this, "lblTC", "TC Name:");
     txtTCName = textBox("txtTCName", 25, 2292, this);
     lblVersion = caption(this, "lblVersion", "Version:");
@@ -354,8 +357,9 @@ QString frmScript::ShowSaveDialog(bool& cancelled)
         start = TcsFile::folderOf(m_cdlFileName);
     else
         start = TcsFile::dialogRootFolder();
-    // The dialog asks before replacing a file and adds no extension.
-    const QString file = platform::saveFileName(kScriptFilter, start, proposedScriptName());
+    // The dialog asks before replacing a file.
+    const QString file =
+        platform::saveFileName(kScriptFilter, start, QStringLiteral("tcs"), proposedScriptName());
     if (file.isEmpty()) return QString();
     cancelled = false;
     remember(file);

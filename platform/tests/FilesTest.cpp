@@ -1,4 +1,5 @@
 #include "Files.h"
+#include "AppFolders.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -292,4 +293,20 @@ TEST(Files, SafeWriterReplacesOnlyOnCommit)
     SafeWriter f;
     EXPECT_FALSE(f.open(dir)); // a folder
     EXPECT_FALSE(f.open(env.path() + "/missing/A.TXT"));
+}
+
+TEST(Files, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder)
+{
+    TestEnv env;
+    const QString program = env.folder("prog");
+    qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
+    const QString data = platform::folders::userDataFolder();
+    env.write("data/MVUser.dat", "data");
+    env.write("data/morvane.chm", "data");
+    env.write("prog/mvuser.DAT", "beside");
+    env.folder("prog/morvane.chm"); // a folder is not the file
+    EXPECT_EQ(platform::folders::programFile("MVUser.dat"), program + "/mvuser.DAT");
+    EXPECT_EQ(platform::folders::programFile("morvane.chm"), data + "/morvane.chm");
+    EXPECT_EQ(platform::folders::programFile("MVGame.dat"), program + "/MVGame.dat"); // in neither
+    qunsetenv("MORVANE_PROGRAM_DIR");
 }

@@ -6,10 +6,14 @@
 #include "modGeneral.h"
 #include "modGroup.h"
 
-#include <limits>
-
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,32 +27,73 @@ PackList::PackList()
     m_model.setHeaders({"Directory", "File Name", "Size", "Type", "Last Modified", QString()});
 }
 
-std::optional<PackList::SourceFile> PackList::readSourceFile(const QString& folder, const QString& name)
+// The source folder of an add, opened once: each file is one fstatat
+// relative to it.
+class PackList::Folder
 {
-    if (name.isEmpty()) return std::nullopt;
-    const QString directory = folder + modGeneral::PathSeparator(folder);
-    const QFileInfo info(directory + name);
-    if (!info.isFile() || !info.isReadable()) return std::nullopt;
-    return SourceFile{directory, name, info.size(), info.lastModified()};
-}
+public:
+    explicit Folder(const QString& folder)
+        : directory(folder + modGeneral::PathSeparator(folder)),
+          m_fd(::open(QFile::encodeName(directory).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+    {}
+    ~Folder()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
 
-QString PackList::modifiedText(const QDateTime& modified)
+    // The file's facts, or nothing when it is not a readable regular file.
+    std::optional<SourceFile> read(const QString& name) const
+    {
+        if (name.isEmpty() || m_fd < 0) return std::nullopt;
+        const QByteArray encoded = QFile::encodeName(name);
+        struct stat st {
+        };
+        if (::fstatat(m_fd, encoded.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+        // The owner's read bit answers for the owner; anyone else asks access.
+        const bool readable = m_user == 0           ? true
+                              : st.st_uid == m_user ? (st.st_mode & S_IRUSR) != 0
+                                                    : ::faccessat(m_fd, encoded.constData(), R_OK, 0) == 0;
+        if (!readable) return std::nullopt;
+        return SourceFile{directory, name, qint64(st.st_size), qint64(st.st_mtim.tv_sec)};
+    }
+
+    const QString directory;
+
+private:
+    const int m_fd;
+    const uid_t m_user = ::getuid();
+};
+
+QString PackList::modifiedText(qint64 seconds)
 {
     // The short format shows no seconds: files of one minute, as a folder
     // often holds many of, share one text.
-    const qint64 seconds = modified.toSecsSinceEpoch();
-    const qint64 minute = !modified.isValid() ? std::numeric_limits<qint64>::min()
-                                              : (seconds >= 0 ? seconds : seconds - 59) / 60;
+    const qint64 minute = (seconds >= 0 ? seconds : seconds - 59) / 60;
     if (minute != m_modifiedMinute || m_modifiedText.isNull()) {
         m_modifiedMinute = minute;
-        m_modifiedText = QLocale().toString(modified, QLocale::ShortFormat);
+        m_modifiedText = QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
     }
     return m_modifiedText;
 }
 
+QString PackList::typeText(const QString& name)
+{
+    const QString extension = modGeneral::GetExtensionName(name);
+    auto it = m_typeTexts.constFind(extension);
+    if (it == m_typeTexts.cend()) it = m_typeTexts.insert(extension, modGeneral::typeText(name));
+    return *it;
+}
+
 PackList::Added PackList::AddRows(const QString& folder, const QString& name)
 {
-    const std::optional<SourceFile> file = readSourceFile(folder, name);
+    return addRow(Folder(folder), name);
+}
+
+PackList::Added PackList::addRow(const Folder& folder, const QString& name)
+{
+    const std::optional<SourceFile> file = folder.read(name);
     if (!file) return Added::Unreadable;
     if (file->size > kLargestMember) {
         platform::MsgBox(name + " is too large for a group file.",
@@ -56,7 +101,7 @@ PackList::Added PackList::AddRows(const QString& folder, const QString& name)
         return Added::TooLarge;
     }
 
-    const QString folded = name.toUpper();
+    QString folded = name.toUpper();
     int replaced = -1, replacedPending = -1;
     if (m_names.contains(folded)) {
         if (platform::MsgBox(name + " is already in list. Overwrite?", platform::vbYesNo, "Morvane") !=
@@ -76,33 +121,33 @@ PackList::Added PackList::AddRows(const QString& folder, const QString& name)
     if (replacedPending >= 0) m_pending.removeAt(replacedPending);
     ReportModel::Row row;
     row.size = file->size;
-    row.cells = {file->directory,
-                 file->name,
-                 QString::number(file->size),
-                 modGeneral::typeText(file->name),
-                 modifiedText(file->modified),
-                 QString()};
+    row.cells.reserve(Closing + 1);
+    row.cells << file->directory << file->name << QString::number(file->size) << typeText(file->name)
+              << modifiedText(file->modifiedSeconds) << QString();
+    m_names.insert(std::move(folded));
     if (m_bulk)
-        m_pending.append(row);
+        m_pending.append(std::move(row));
     else
-        m_model.appendRows({row});
-    m_names.insert(folded);
+        m_model.appendRows({std::move(row)});
     return Added::Yes;
 }
 
 void PackList::addNames(const QString& folder, const QStringList& names)
 {
     Bulk bulk(*this);
+    const Folder source(folder);
+    m_pending.reserve(m_pending.size() + names.size());
     for (const QString& name : names)
-        if (AddRows(folder, name) == Added::Full) break;
+        if (addRow(source, name) == Added::Full) break;
 }
 
 void PackList::addNamesLike(const QString& folder, const QStringList& names, const QString& pattern)
 {
     if (!modGeneral::likePatternValid(pattern)) return;
     Bulk bulk(*this);
+    const Folder source(folder);
     for (const QString& name : names)
-        if (platform::likeMatch(name.toUpper(), pattern) && AddRows(folder, name) == Added::Full) break;
+        if (platform::likeMatch(name.toUpper(), pattern) && addRow(source, name) == Added::Full) break;
 }
 
 bool PackList::removeRow(int i)

@@ -20,6 +20,19 @@ namespace {
 // A member's size is a signed 32-bit number.
 constexpr qint64 kLargestMember = 0x7fffffff;
 
+// The short format of the locale shows seconds (outside its quoted texts).
+bool showsSeconds()
+{
+    bool quoted = false;
+    for (QChar c : QLocale().dateTimeFormat(QLocale::ShortFormat)) {
+        if (c == '\'')
+            quoted = !quoted;
+        else if (!quoted && c == 's')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 PackList::PackList()
@@ -60,19 +73,20 @@ public:
     }
 
     const QString directory;
+    const bool perSecond = showsSeconds();
 
 private:
     const int m_fd;
     const uid_t m_user = ::getuid();
 };
 
-QString PackList::modifiedText(qint64 seconds)
+QString PackList::modifiedText(qint64 seconds, bool perSecond)
 {
-    // The short format shows no seconds: files of one minute, as a folder
-    // often holds many of, share one text.
-    const qint64 minute = (seconds >= 0 ? seconds : seconds - 59) / 60;
-    if (minute != m_modifiedMinute || m_modifiedText.isNull()) {
-        m_modifiedMinute = minute;
+    // Files of one minute (or second, where the format shows seconds), as a
+    // folder often holds many of, share one text.
+    const qint64 key = perSecond ? seconds : (seconds >= 0 ? seconds : seconds - 59) / 60;
+    if (key != m_modifiedKey || m_modifiedText.isNull()) {
+        m_modifiedKey = key;
         m_modifiedText = QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
     }
     return m_modifiedText;
@@ -123,7 +137,7 @@ PackList::Added PackList::addRow(const Folder& folder, const QString& name)
     row.size = file->size;
     row.cells.reserve(Closing + 1);
     row.cells << file->directory << file->name << QString::number(file->size) << typeText(file->name)
-              << modifiedText(file->modifiedSeconds) << QString();
+              << modifiedText(file->modifiedSeconds, folder.perSecond) << QString();
     m_names.insert(std::move(folded));
     if (m_bulk)
         m_pending.append(std::move(row));

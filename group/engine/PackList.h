@@ -93,12 +93,12 @@ private:
     class Folder;
     Added addRow(const Folder& folder, const QString& name);
     void rebuildNames();
-    QString modifiedText(qint64 seconds);
+    QString modifiedText(qint64 seconds, bool perSecond);
     QString typeText(const QString& name);
 
     ReportModel m_model;
     bool m_bulk = false;
-    qint64 m_modifiedMinute = 0;
+    qint64 m_modifiedKey = 0;
     QString m_modifiedText;
     QHash<QString, QString> m_typeTexts; // by extension
     QList<ReportModel::Row> m_pending;   // rows of a bulk add, after the model's

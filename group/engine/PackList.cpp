@@ -60,14 +60,33 @@ public:
     std::optional<SourceFile> read(const QString& name) const
     {
         if (name.isEmpty() || m_fd < 0) return std::nullopt;
-        const QByteArray encoded = QFile::encodeName(name);
+        // Plain ASCII names, the usual ones, need no encoding of their own.
+        char ascii[256];
+        QByteArray encoded;
+        const char* path = ascii;
+        if (name.size() < qsizetype(sizeof ascii)) {
+            for (qsizetype i = 0; path && i < name.size(); ++i) {
+                const char16_t c = name[i].unicode();
+                if (c == 0 || c >= 0x80)
+                    path = nullptr;
+                else
+                    ascii[i] = char(c);
+            }
+            if (path) ascii[name.size()] = 0;
+        } else {
+            path = nullptr;
+        }
+        if (!path) {
+            encoded = QFile::encodeName(name);
+            path = encoded.constData();
+        }
         struct stat st {
         };
-        if (::fstatat(m_fd, encoded.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+        if (::fstatat(m_fd, path, &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
         // The owner's read bit answers for the owner; anyone else asks access.
         const bool readable = m_user == 0           ? true
                               : st.st_uid == m_user ? (st.st_mode & S_IRUSR) != 0
-                                                    : ::faccessat(m_fd, encoded.constData(), R_OK, 0) == 0;
+                                                    : ::faccessat(m_fd, path, R_OK, 0) == 0;
         if (!readable) return std::nullopt;
         return SourceFile{directory, name, qint64(st.st_size), qint64(st.st_mtim.tv_sec)};
     }
@@ -94,10 +113,15 @@ QString PackList::modifiedText(qint64 seconds, bool perSecond)
 
 QString PackList::typeText(const QString& name)
 {
-    const QString extension = modGeneral::GetExtensionName(name);
-    auto it = m_typeTexts.constFind(extension);
-    if (it == m_typeTexts.cend()) it = m_typeTexts.insert(extension, modGeneral::typeText(name));
-    return *it;
+    // A folder holds few extensions: a short list compared in place beats
+    // hashing a copy of each one.
+    const qsizetype dot = name.lastIndexOf('.');
+    const QStringView extension = dot < 0 ? QStringView() : QStringView(name).mid(dot + 1);
+    for (const auto& known : std::as_const(m_typeTexts))
+        if (known.first == extension) return known.second;
+    const QString text = modGeneral::typeText(name);
+    if (m_typeTexts.size() < 64) m_typeTexts.append({extension.toString(), text});
+    return text;
 }
 
 PackList::Added PackList::AddRows(const QString& folder, const QString& name)

@@ -2,7 +2,8 @@
 
 #include "ReportModel.h"
 
-#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSet>
 
 #include <optional>
@@ -100,7 +101,7 @@ private:
     bool m_bulk = false;
     qint64 m_modifiedKey = 0;
     QString m_modifiedText;
-    QHash<QString, QString> m_typeTexts; // by extension
-    QList<ReportModel::Row> m_pending;   // rows of a bulk add, after the model's
-    QSet<QString> m_names;               // upper-cased file names of the rows
+    QList<QPair<QString, QString>> m_typeTexts; // extension, type text
+    QList<ReportModel::Row> m_pending;          // rows of a bulk add, after the model's
+    QSet<QString> m_names;                      // upper-cased file names of the rows
 };

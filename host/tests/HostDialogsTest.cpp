@@ -99,8 +99,9 @@ TEST_F(HostTest, FixedDialogsHaveNoMinimizeOrMaximizeButton)
     QMenu menu;
     QAction* separator = menu.addSeparator();
     frmAbout about;
-    frmOptions options(&launcher);
-    frmPrefs prefs(&launcher);
+    Preferences stored;
+    frmOptions options(stored, &launcher);
+    frmPrefs prefs(stored, &launcher);
     frmUserDef manager(&menu, separator);
     for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &options, &prefs, &manager}) {
         const Qt::WindowFlags flags = dialog->windowFlags();

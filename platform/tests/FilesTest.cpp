@@ -1,5 +1,6 @@
 #include "Files.h"
 #include "AppFolders.h"
+#include "PathParts.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform::files;
+using platform::files::parts::nameOf;
 
 namespace {
 
@@ -244,6 +246,20 @@ TEST(Files, FolderIndexMatchesLikeFindEntry)
     EXPECT_EQ(index.resolve("E1L1.MAP"), game + "/E1L1.MAP");
     index.add("E1L1.MAP");
     EXPECT_EQ(index.resolve("e1l1.map"), game + "/E1L1.MAP");
+
+    // Of names that agree ignoring case the first in name order answers,
+    // whatever order the folder lists them in.
+    const QString twins = env.folder("twins");
+    for (const char* name : {"game.con", "Game.con", "GAME.CON", "gAME.CON", "b", "B"})
+        env.write(QString("twins/%1").arg(name), name);
+    const FolderIndex twinIndex(twins);
+    for (const char* name : {"GAME.con", "b"}) {
+        EXPECT_EQ(twinIndex.resolve(name), findEntry(twins, name)) << name;
+        EXPECT_EQ(twinIndex.find(name), nameOf(findEntry(twins, name))) << name;
+    }
+    EXPECT_EQ(twinIndex.find("GAME.CON"), "GAME.CON");
+    EXPECT_TRUE(twinIndex.find("USER.CON").isEmpty());
+    EXPECT_LT(FolderIndex(env.path() + "/missing").fd(), 0);
 }
 
 TEST(Files, SafeWriterReplacesOnlyOnCommit)

@@ -198,19 +198,23 @@ void ucConEdit::OpenConFile(const QString& path)
         platform::warn("File " + path + " could not be read.");
         return;
     }
+    loadIntoFreeTab(text, title.toLower(), path);
+    AddRecentCon(title, path);
+    ResetLevelInfo();
+    LoadEpisodeCombo();
+}
 
+void ucConEdit::loadIntoFreeTab(const QString& text, const QString& caption, const QString& path)
+{
     const int slot = GetFreeEditor();
-    if (slot > 0) AddFileTab(title);
-    setTab(slot, title.toLower(), path);
+    if (slot > 0) AddFileTab(caption);
+    setTab(slot, caption, path);
     ConEditor* editor = rtbCon[slot];
     editor->loadFileText(text);
     editor->colourState = ColourState::BW;
     ApplyColorize(slot);
-    AddRecentCon(title, path);
     setMarker(slot, kBlackDot);
     selectTab(slot);
-    ResetLevelInfo();
-    LoadEpisodeCombo();
 }
 
 int ucConEdit::ShowOpenCon()
@@ -236,16 +240,7 @@ void ucConEdit::NewConFile(const QString& key)
         platform::warn("File " + path + " could not be read.");
         return;
     }
-
-    const int slot = GetFreeEditor();
-    if (slot > 0) AddFileTab(kUntitled);
-    setTab(slot, kUntitled, kUntitled);
-    ConEditor* editor = rtbCon[slot];
-    editor->loadFileText(text);
-    editor->colourState = ColourState::BW;
-    ApplyColorize(slot);
-    setMarker(slot, kBlackDot);
-    selectTab(slot);
+    loadIntoFreeTab(text, kUntitled, kUntitled);
     if (selectedPaneKey().toUpper() == QLatin1String("LEVEL")) {
         ResetLevelInfo();
         LoadEpisodeCombo();

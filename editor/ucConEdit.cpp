@@ -29,18 +29,13 @@ constexpr TabMarker kBlackDot = TabMarker::BlackDot;
 constexpr TabMarker kRedDot = TabMarker::RedDot;
 const QString kConFilter = QStringLiteral("CON Files (*.con)|*.con");
 
-void warn(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
-}
-
 } // namespace
 
 ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ucConEdit");
-    m_conFolder = platform::settings::GetSetting(QStringLiteral("Paths"), QStringLiteral("CONPath"),
-                                                 platform::folders::programFolder());
+    m_conFolder =
+        platform::settings::GetSetting(QStringLiteral("Paths"), QStringLiteral("CONPath"), QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -75,6 +70,7 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
     // Start-up, each step on its own.
     m_itemPanes = new PropertyPanes({fraCon[0], fraCon[1], fraCon[2], fraCon[3]}, current, this);
     m_itemPanes->LoadItemLists(QStringLiteral("Duke15"));
+    fitPaneStrip();
     m_recent.load();
     rebuildRecentItems();
     m_functionsPane->LoadConWords();
@@ -205,7 +201,7 @@ void ucConEdit::OpenConFile(const QString& path)
         return;
     }
     if (!platform::files::FileExists(path)) {
-        warn("File " + path + " not found.");
+        platform::warn("File " + path + " not found.");
         return;
     }
     const QString title = ConRecent::titleOf(path);
@@ -219,34 +215,33 @@ void ucConEdit::OpenConFile(const QString& path)
     // empty text over it.
     QString text;
     if (!platform::gametext::readText(path, &text)) {
-        warn("File " + path + " could not be read.");
+        platform::warn("File " + path + " could not be read.");
         return;
     }
-
-    const int slot = GetFreeEditor();
-    if (slot > 0) AddFileTab(title);
-    setTab(slot, title.toLower(), path);
-    ConEditor* editor = rtbCon[slot];
-    editor->loadFileText(text);
-    editor->colourState = ColourState::BW;
-    ApplyColorize(slot);
+    loadIntoFreeTab(text, title.toLower(), path);
     AddRecentCon(title, path);
-    setMarker(slot, kBlackDot);
-    selectTab(slot);
     m_levelsPane->ResetLevelInfo();
     m_levelsPane->LoadEpisodeCombo();
 }
 
+void ucConEdit::loadIntoFreeTab(const QString& text, const QString& caption, const QString& path)
+{
+    const int slot = GetFreeEditor();
+    if (slot > 0) AddFileTab(caption);
+    setTab(slot, caption, path);
+    ConEditor* editor = rtbCon[slot];
+    editor->loadFileText(text);
+    editor->colourState = ColourState::BW;
+    ApplyColorize(slot);
+    setMarker(slot, kBlackDot);
+    selectTab(slot);
+}
+
 int ucConEdit::ShowOpenCon()
 {
-    platform::FileDialogRequest request;
-    request.filter = kConFilter;
-    request.filterIndex = 1;
-    request.initialFolder = m_conFolder;
-    request.multiSelect = true;
-    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
-    if (!chosen.ok || chosen.files.isEmpty()) return -1;
-    for (const QString& file : chosen.files)
+    const QStringList chosen = platform::openFileNames(kConFilter, m_conFolder);
+    if (chosen.isEmpty()) return -1;
+    for (const QString& file : chosen)
         OpenConFile(file);
     return 0;
 }
@@ -255,29 +250,17 @@ void ucConEdit::NewConFile(const QString& key)
 {
     const QString file = contemplates::fileFor(key);
     if (file.isEmpty()) return;
-    const QString folder = platform::folders::programFolder();
-    // The game's files come as MVUser.dat as often as mvuser.dat.
-    const QString found = platform::files::findEntry(folder, file);
-    const QString path = found.isEmpty() ? platform::files::joinPath(folder, file) : found;
+    const QString path = platform::folders::programFile(file);
     if (!platform::files::FileExists(path)) {
-        warn("File " + path + " not found.");
+        platform::warn("File " + path + " not found.");
         return;
     }
     QString text;
     if (!platform::gametext::readText(path, &text)) {
-        warn("File " + path + " could not be read.");
+        platform::warn("File " + path + " could not be read.");
         return;
     }
-
-    const int slot = GetFreeEditor();
-    if (slot > 0) AddFileTab(kUntitled);
-    setTab(slot, kUntitled, kUntitled);
-    ConEditor* editor = rtbCon[slot];
-    editor->loadFileText(text);
-    editor->colourState = ColourState::BW;
-    ApplyColorize(slot);
-    setMarker(slot, kBlackDot);
-    selectTab(slot);
+    loadIntoFreeTab(text, kUntitled, kUntitled);
     if (selectedPaneKey().toUpper() == QLatin1String("LEVEL")) {
         m_levelsPane->ResetLevelInfo();
         m_levelsPane->LoadEpisodeCombo();
@@ -294,7 +277,7 @@ void ucConEdit::SaveConFile(bool inPlace)
 bool ucConEdit::writeFile(ConEditor* editor, const QString& path)
 {
     if (platform::gametext::writeText(path, editor->fileText())) return true;
-    warn("There was a problem saving " + path + ".");
+    platform::warn("There was a problem saving " + path + ".");
     return false;
 }
 
@@ -304,13 +287,8 @@ bool ucConEdit::saveEditor(int index, bool inPlace)
     if (!editor) return false;
     // A new file, or text typed into the empty first tab, has no file of its own.
     if (!inPlace || editor->path == kUntitled || editor->path.isEmpty()) {
-        platform::FileDialogRequest request;
-        request.filter = kConFilter;
-        request.filterIndex = 1;
-        request.initialFolder = m_conFolder;
-        const platform::FileDialogResult chosen = platform::Dialogs::instance()->saveFile(request);
-        if (!chosen.ok || chosen.files.isEmpty()) return false;
-        const QString path = chosen.files.first();
+        const QString path = platform::saveFileName(kConFilter, m_conFolder, QStringLiteral("con"));
+        if (path.isEmpty()) return false;
         if (!writeFile(editor, path)) return false;
         const QString title = ConRecent::titleOf(path);
         if (path != editor->path) AddRecentCon(title, path);

@@ -86,12 +86,16 @@ private:
     int LoadNewEditor();
     void AddFileTab(const QString& name);
     void tbsRtb_Click();
+    void fitPaneStrip();
     void rtbCon_Change(ConEditor* editor);
     void rtbCon_MouseDown(ConEditor* editor, Qt::MouseButton button, const QPoint& globalPos);
     void rtbCon_GotFocus();
     void selectTab(int index);
     void setMarker(int index, TabMarker marker);
     void setTab(int index, const QString& caption, const QString& path);
+    // Shows the text in a free tab as the file path under caption, uncoloured
+    // until Colorize says otherwise, and selects that tab.
+    void loadIntoFreeTab(const QString& text, const QString& caption, const QString& path);
     // Asks the close question for a changed file; false when it stays open.
     bool askToSave(int index);
     bool saveEditor(int index, bool inPlace);

@@ -39,11 +39,6 @@ void applyConversion(ConEditor* editor, const modConVersion::Conversion& convers
     editor->setTextCursor(cursor);
 }
 
-void warn(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
-}
-
 } // namespace
 
 void ucConEdit::Convert()
@@ -66,11 +61,13 @@ void ucConEdit::ConvertUserCon()
         modConVersion::ConvertUserCon(editor->document()->toRawText(), editor->textCursor().position());
     if (!conversion.refusal.isEmpty()) {
         wait.reset();
-        warn(conversion.refusal);
+        platform::warn(conversion.refusal);
         return;
     }
     applyConversion(editor, conversion);
     rtbCon_Change(editor);
     wait.reset();
-    if (!conversion.notice().isEmpty()) warn(conversion.notice());
+    if (!conversion.notice().isEmpty())
+        platform::MsgBoxWithDetails(conversion.notice(), conversion.noticeDetails(),
+                                    platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
 }

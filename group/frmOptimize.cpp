@@ -62,9 +62,7 @@ frmOptimize* frmOptimize::instance()
     return theInstance();
 }
 
-frmOptimize::frmOptimize(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmOptimize::frmOptimize(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName("frmOptimize");
     // Every way out (OK, Cancel, Escape, the close box) ends in finished: unload.
@@ -147,7 +145,7 @@ frmOptimize::frmOptimize(QWidget* parent)
     if (isNumber) {
         optSize->setChecked(true);
         // A number that is not one of the sizes shows no selection.
-        cboSize->SetListIndex(cboSize->findText(stored));
+        cboSize->SetListIndex(cboSize->IndexOf(stored));
     } else {
         optEntire->setChecked(true);
     }

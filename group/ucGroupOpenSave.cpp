@@ -25,15 +25,12 @@ const QString kGroupFilter = QStringLiteral("Group Files (*.grp)|*.grp");
 void ucGroup::showGroupDialog(bool save, QString& lastFile, bool& mbCancel)
 {
     mbCancel = true;
-    platform::FileDialogRequest request;
-    request.fileName = m_dialogTitle;
-    request.filter = kGroupFilter;
-    request.filterIndex = 1;
-    request.initialFolder = lastFile.isEmpty() ? modGeneral::programDriveRoot() : lastFile;
-    platform::Dialogs* dialogs = platform::Dialogs::instance();
-    const platform::FileDialogResult result = save ? dialogs->saveFile(request) : dialogs->openFile(request);
-    if (!result.ok || result.files.isEmpty()) return;
-    m_dialogFile = result.files.first();
+    const QString start = lastFile.isEmpty() ? modGeneral::programDriveRoot() : lastFile;
+    const QString file =
+        save ? platform::saveFileName(kGroupFilter, start, QStringLiteral("grp"), m_dialogTitle)
+             : platform::openFileName(kGroupFilter, start, m_dialogTitle);
+    if (file.isEmpty()) return;
+    m_dialogFile = file;
     m_dialogTitle = QFileInfo(m_dialogFile).fileName();
     lastFile = m_dialogFile;
     mbCancel = false;
@@ -66,6 +63,7 @@ void ucGroup::OpenGroup()
             lblNumFilesExt->setText(QString::number(m_extract->count()));
             lblSizeExt->setText(PackList::sizeText(listing.bytes));
             setListParked(lvwExtract, false);
+            fitColumns(lvwExtract);
             setExtractFolderControls(true);
             txtExtractLike->setEnabled(true);
         }

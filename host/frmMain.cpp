@@ -15,6 +15,8 @@
 #include "Files.h"
 #include "Process.h"
 #include "Settings.h"
+#include "Shell.h"
+#include "ToolBarBuilder.h"
 #include "Twips.h"
 #include "WaitCursor.h"
 
@@ -31,6 +33,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -179,11 +182,10 @@ void frmMain::buildMenus()
 
 void frmMain::buildToolBar()
 {
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName("tbToolBar");
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(
+        this, "tbToolBar", [this](const QString& key) { tbToolBar_ButtonClick(key); }, {},
+        ToolBarBuilder::ButtonText::None);
+    tbToolBar = bar.toolBar();
     tbToolBar->toggleViewAction()->setVisible(false);
     tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, tbToolBar);
@@ -198,13 +200,9 @@ void frmMain::buildToolBar()
                               {"Group", "Group File Manager", imlToolBar::Group},
                               {"Tessary", "TCs/Custom Groups", imlToolBar::Tessary}};
     for (const Button& b : buttons) {
-        if (!m_buttons.isEmpty()) tbToolBar->addSeparator();
-        QAction* a = tbToolBar->addAction(imlToolBar::icon(b.picture), QString());
-        a->setObjectName(b.key);
-        a->setToolTip(b.tooltip);
+        if (!m_buttons.isEmpty()) bar.addSeparator();
+        QAction* a = bar.addButton(b.key, b.tooltip, imlToolBar::icon(b.picture));
         a->setCheckable(true);
-        const QString key = b.key;
-        connect(a, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         m_buttons.append(a);
     }
     m_buttons.first()->setChecked(true);
@@ -222,6 +220,13 @@ void frmMain::buildStatusBar()
     sbPanel2->setObjectName("sbPanel2");
     sbStatusBar->addWidget(sbPanel1, 1);
     sbStatusBar->addPermanentWidget(sbPanel2);
+    // The date follows the clock past midnight.
+    auto* tmrDate = new QTimer(this);
+    tmrDate->setObjectName("tmrDate");
+    tmrDate->setInterval(60000);
+    connect(tmrDate, &QTimer::timeout, this,
+            [this] { sbPanel2->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)); });
+    tmrDate->start();
 }
 
 void frmMain::loadControls()
@@ -246,6 +251,8 @@ void frmMain::loadControls()
         m_stack->addWidget(w);
     }
     ucLaunch = control("Launcher.ucComLn");
+    // The library names its control after its class; the host's name is ucLaunch.
+    if (ucLaunch) ucLaunch->setObjectName("ucLaunch");
     ucConEdit = control("Quillet.ucConEdit");
     ucGroup = control("Packwell.ucGroup");
     ucTC = control("Tessary.ucTC");
@@ -268,8 +275,7 @@ void frmMain::formLoad()
 {
     // Before the hourglass, so the message box shows the normal pointer.
     const QString storeWarning = platform::settings::takeStartupWarning();
-    if (!storeWarning.isEmpty())
-        platform::MsgBox(storeWarning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    if (!storeWarning.isEmpty()) platform::warn(storeWarning);
     WaitCursor hourglass;
     modMainDuke::LoadRegEntries(*this, m_prefs);
     modMainDuke::SetupMenus(*this, m_prefs);
@@ -480,7 +486,7 @@ void frmMain::mnuHelpBuild_Click()
 
 void frmMain::mnuHelpMorvane_Click()
 {
-    modMainDuke::ShellOpen(platform::files::joinPath(platform::folders::programFolder(), "morvane.chm"));
+    platform::shell::ShellOpenOrReport(modMainDuke::HelpFilePath());
 }
 
 void frmMain::mnuFileExit_Click()

@@ -2,11 +2,13 @@
 
 #include "Dialogs.h"
 #include "Files.h"
+#include "FormControls.h"
 #include "ListCombo.h"
 #include "Shell.h"
 #include "TCIcons.h"
 #include "TcScriptCommands.h"
 #include "TcsFile.h"
+#include "ToolBarBuilder.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -27,17 +29,6 @@
 using TCStore::CleanupOption;
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const char* text)
-{
-    return named(new QLabel(QString::fromLatin1(text), parent), name);
-}
 
 QLabel* pathLabel(QWidget* parent, const char* name)
 {
@@ -84,9 +75,8 @@ ucTC::ucTC(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         picTC[i] = new QWidget(area);
         picTC[i]->setObjectName(QStringLiteral("picTC(%1)").arg(i));
-        panels->addWidget(picTC[i]);
+        panels->addWidget(picTC[i], 1); // the panel shown takes the room
     }
-    panels->addStretch(1);
     top->addWidget(area, 1);
 
     buildEditorPanel(picTC[0]);
@@ -104,11 +94,8 @@ ucTC::ucTC(QWidget* parent) : QWidget(parent)
 
 void ucTC::buildToolbar()
 {
-    tbToolbar = named(new QToolBar(this), "tbToolbar");
-    tbToolbar->setMovable(false);
-    tbToolbar->setFloatable(false);
-    tbToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolbar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(this, "tbToolbar", [this](const QString& key) { tbToolbar_ButtonClick(key); });
+    tbToolbar = bar.toolBar();
 
     const char* const buttons[][2] = {
         {"New", "Define New TC/Custom Group"},
@@ -121,14 +108,10 @@ void ucTC::buildToolbar()
     };
     for (const auto& b : buttons) {
         const QString key = QLatin1String(b[0]);
-        QAction* action = tbToolbar->addAction(TCIcons::icon(key), key);
-        action->setObjectName(key);
-        action->setToolTip(QLatin1String(b[1]));
-        connect(action, &QAction::triggered, this, [this, key] { tbToolbar_ButtonClick(key); });
-        m_buttons.insert(key, action);
+        m_buttons.insert(key, bar.addButton(key, QLatin1String(b[1]), TCIcons::icon(key)));
         if (key == QLatin1String("CancelNew") || key == QLatin1String("Save") ||
             key == QLatin1String("Delete"))
-            tbToolbar->addSeparator();
+            bar.addSeparator();
     }
 }
 
@@ -182,9 +165,8 @@ void ucTC::buildEditorPanel(QWidget* panel)
 
     grid->addWidget(caption(panel, "lblOther", "Other Files:"), 5, 0, Qt::AlignTop);
     lstOtherFiles = named(new QListWidget(panel), "lstOtherFiles");
-    lstOtherFiles->setMinimumHeight(twipsToPx(600));
-    lstOtherFiles->setMaximumHeight(twipsToPx(1230));
-    grid->addWidget(lstOtherFiles, 5, 1, 2, 3);
+    lstOtherFiles->setMinimumHeight(twipsToPx(1230));
+    grid->addWidget(lstOtherFiles, 5, 1, 3, 3);
     cmdOtherFiles = smallButton(panel, "cmdOtherFiles", "...");
     grid->addWidget(cmdOtherFiles, 5, 4, Qt::AlignTop);
     cmdOtherRemove = smallButton(panel, "cmdOtherRemove", "X");
@@ -406,12 +388,7 @@ void ucTC::cboTClist_Click()
 
 void ucTC::selectVersion(const QString& tag)
 {
-    const QString upper = tag.toUpper();
-    for (int i = 0; i < cboVersComp->ListCount(); ++i)
-        if (cboVersComp->List(i).toUpper() == upper) {
-            cboVersComp->SetListIndex(i);
-            return;
-        }
+    cboVersComp->SelectText(tag, Qt::CaseInsensitive);
 }
 
 TcDefinitionFields ucTC::shownDefinition() const
@@ -429,10 +406,7 @@ TcDefinitionFields ucTC::shownDefinition() const
 
 QStringList ucTC::listedNames() const
 {
-    QStringList names;
-    for (int i = 0; i < cboTClist->ListCount(); ++i)
-        names.append(cboTClist->List(i));
-    return names;
+    return cboTClist->Items();
 }
 
 void ucTC::SaveTCDefinition()
@@ -450,27 +424,21 @@ void ucTC::DeleteTCDefinition()
     const bool shown = cboVersComp->isEnabled() && !txtTCName->isEnabled();
     const QString name = txtTCName->text();
     if (TCStore::DeleteTCDefinition(name, shown) != TCStore::DeleteOutcome::Deleted) return;
-    const QString upper = name.toUpper();
-    for (int i = 0; i < cboTClist->ListCount(); ++i)
-        if (cboTClist->List(i).toUpper() == upper) {
-            const QSignalBlocker quiet(cboTClist);
-            cboTClist->removeItem(i);
-            break;
-        }
+    if (const int index = cboTClist->IndexOf(name, Qt::CaseInsensitive); index >= 0) {
+        const QSignalBlocker quiet(cboTClist);
+        cboTClist->removeItem(index);
+    }
     SetBrowseMode();
 }
 
 bool ucTC::ShowOpenDialog(const QString& filter, QString* chosen)
 {
-    platform::FileDialogRequest request;
-    request.filter = filter;
-    request.filterIndex = 1;
-    request.initialFolder =
+    const QString start =
         m_dialogFileName.isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(m_dialogFileName);
     m_dialogFileName.clear();
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
-    if (!result.ok || result.files.isEmpty()) return false;
-    m_dialogFileName = result.files.first();
+    const QString file = platform::openFileName(filter, start);
+    if (file.isEmpty()) return false;
+    m_dialogFileName = file;
     *chosen = m_dialogFileName;
     return true;
 }
@@ -514,7 +482,7 @@ void ucTC::cmdViewTextFile_Click()
     };
     if (platform::files::FileExists(path) && target.isFile() && isText(resolved) &&
         isText(target.fileName())) {
-        platform::shell::ShellOpen(resolved);
+        platform::shell::ShellOpenOrReport(resolved);
         return;
     }
     platform::MsgBox(path + " is not a text file.", platform::vbOKOnly | platform::vbExclamation,
@@ -540,8 +508,19 @@ void ucTC::LoadCleanupOption()
 
 void ucTC::LoadScript()
 {
-    if (const auto definition = TcScriptCommands::LoadScript(&m_dialogFileName))
-        DefineTCFromScript(*definition);
+    const auto definition = TcScriptCommands::LoadScript(&m_dialogFileName);
+    if (!definition) return;
+    DefineTCFromScript(*definition);
+    // The launch would fail on them much later; the definition stays for editing.
+    QStringList missing;
+    for (const QString& path : QStringList{definition->groupFile, definition->gameCon, definition->textFile} +
+                                   definition->otherFiles)
+        if (!path.isEmpty() && !platform::files::FileExists(path)) missing << path + " not found.";
+    if (!missing.isEmpty())
+        platform::MsgBox(
+            missing.join('\n') +
+                "\nThe TC is defined as the script says; correct these files before you save it.",
+            platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
 }
 
 // The script's definition as a new, unsaved one; Save checks it as any new one.

@@ -25,18 +25,6 @@ public:
     void LoadConWords();
     void ParameterInfo();
 
-    QLabel* lblSearch;
-    QLineEdit* txtSearch;
-    QListWidget* lstWords;
-    QPushButton* cmdAddword;
-    QPushButton* cmdInsert2;
-    QLabel* Label2;
-    QLabel* lblParams;
-
-    QStringList WordParams;
-    bool WordListBusy = false;
-    TypeAheadState typeAhead;
-
 signals:
     // Parameter Info wants the pane strip shown, then this pane chosen.
     void paneStripWanted();
@@ -48,6 +36,18 @@ private:
     void insertWord();
     void cmdAddword_Click();
     QStringList words() const;
+
+    QLabel* lblSearch;
+    QLineEdit* txtSearch;
+    QListWidget* lstWords;
+    QPushButton* cmdAddword;
+    QPushButton* cmdInsert2;
+    QLabel* Label2;
+    QLabel* lblParams;
+
+    QStringList WordParams;
+    bool WordListBusy = false;
+    TypeAheadState typeAhead;
 
     QFrame* m_frame;
     CurrentEditor m_current;

@@ -24,8 +24,19 @@ public:
     void ClearEpisodeList();
     // No level chosen, both boxes empty and both Insert buttons off.
     void ResetLevelInfo();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // index: the item's entry in the list, which tells two levels of one item apart.
     void ShowLevelInfo(const QString& item, int index = -1);
+    void cboEpisode_Click();
+    // A box got the focus: its text is found in the editor and its own
+    // Insert button enabled.
+    void chooseBox(QLineEdit* box);
+    void cmdInsert_Click(int index);
+    void cmdMap_Click();
 
     QLabel* lblEpisode;
     ListCombo* cboEpisode;
@@ -36,17 +47,6 @@ public:
     QLabel* lblTitle;
     QLineEdit* txtTitle;
     QPushButton* cmdInsert1;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void cboEpisode_Click();
-    // A box got the focus: its text is found in the editor and its own
-    // Insert button enabled.
-    void chooseBox(QLineEdit* box);
-    void cmdInsert_Click(int index);
-    void cmdMap_Click();
 
     CurrentEditor m_current;
     QString m_mapFolder;

@@ -86,7 +86,6 @@ private:
     int LoadNewEditor();
     void AddFileTab(const QString& name);
     void tbsRtb_Click();
-    void fitPaneStrip();
     void rtbCon_Change(ConEditor* editor);
     void rtbCon_MouseDown(ConEditor* editor, Qt::MouseButton button, const QPoint& globalPos);
     void rtbCon_GotFocus();
@@ -106,6 +105,8 @@ private:
 
     // ---- Frame
     void tbsCon_Click();
+    // The pane strip as high as the panes' contents need.
+    void fitPaneStrip();
     void ShowHideTabs(bool show);
     // The key of the chosen pane tab ("Player" ... "Functions").
     QString selectedPaneKey() const;

@@ -79,8 +79,10 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
 ucConEdit::~ucConEdit()
 {
     // The children lose their focus while they are destroyed.
-    for (ConEditor* editor : std::as_const(rtbCon))
+    for (ConEditor* editor : std::as_const(rtbCon)) {
         disconnect(editor, nullptr, this, nullptr);
+        disconnect(editor->document(), nullptr, this, nullptr);
+    }
 }
 
 void ucConEdit::SetQuilletVersion(const QString&, const QString&) {}

@@ -149,8 +149,8 @@ void ucConEdit::buildContextMenu()
 {
     mnuRtbPopup = new QMenu(this);
     mnuRtbPopup->setObjectName("mnuRtbPopup");
-    // Cut, Copy, Paste and Select All show the editor's own keys: their
-    // shortcuts belong to the menu alone, which no key reaches.
+    // Cut, Copy, Paste and Select All show the editor's own keys; an item that
+    // only a menu holds takes no key, so those keys stay the editor's.
     auto item = [](QMenu* menu, const char* name, const char* caption,
                    const QKeySequence& shortcut = QKeySequence()) {
         QAction* action = addItem(menu, QLatin1String(name), QLatin1String(caption));

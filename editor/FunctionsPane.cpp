@@ -95,11 +95,7 @@ void FunctionsPane::insertWord()
     const QList<QListWidgetItem*> selected = lstWords->selectedItems();
     ConEditor* editor = m_current();
     if (selected.isEmpty() || !editor) return;
-    QTextCursor cursor = editor->textCursor();
-    cursor.beginEditBlock();
-    cursor.insertText(selected.first()->text());
-    cursor.endEditBlock();
-    editor->setTextCursor(cursor);
+    editor->replaceSelection(selected.first()->text());
 }
 
 void FunctionsPane::cmdAddword_Click()

@@ -164,13 +164,8 @@ void LevelsPane::chooseBox(QLineEdit* box)
 void LevelsPane::cmdInsert_Click(int index)
 {
     ConEditor* editor = m_current();
-    if (!editor) return;
-    QTextCursor cursor = editor->textCursor();
-    if (!cursor.hasSelection()) return;
-    cursor.beginEditBlock();
-    cursor.insertText(index == 0 ? txtMap->text() : txtTitle->text());
-    cursor.endEditBlock();
-    editor->setTextCursor(cursor);
+    if (!editor || !editor->textCursor().hasSelection()) return;
+    editor->replaceSelection(index == 0 ? txtMap->text() : txtTitle->text());
 }
 
 void LevelsPane::cmdMap_Click()

@@ -100,6 +100,14 @@ QString ConEditor::selectedLines() const
     return textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
+void ConEditor::selectSpan(int start, int length)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
 void ConEditor::replaceSelection(const QString& text)
 {
     QTextCursor cursor = textCursor();
@@ -177,12 +185,7 @@ void ConEditor::indentSelection()
 int ConEditor::findAndSelect(const QString& what, int from, int options)
 {
     const int at = consearch::find(document()->toRawText(), what, from, options);
-    if (at >= 0) {
-        QTextCursor cursor = textCursor();
-        cursor.setPosition(at);
-        cursor.setPosition(at + int(what.size()), QTextCursor::KeepAnchor);
-        setTextCursor(cursor);
-    }
+    if (at >= 0) selectSpan(at, int(what.size()));
     return at;
 }
 

@@ -38,6 +38,7 @@ public:
     // nothing selected the new text goes in at the caret.
     // The selection with "\n" for its line breaks.
     QString selectedLines() const;
+    void selectSpan(int start, int length);
     void replaceSelection(const QString& text);
     // The clipboard is emptied, then given the selection as plain text.
     void cutSelection();

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTimer>
 
 #include "PaintedIcon.h"
@@ -39,14 +38,6 @@ QIcon mapIcon()
         p.drawLine(QPointF(3, 11), QPointF(8, 6));
         p.drawLine(QPointF(8, 6), QPointF(13, 9));
     });
-}
-
-void selectSpan(ConEditor* editor, int start, int length)
-{
-    QTextCursor cursor = editor->textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-    editor->setTextCursor(cursor);
 }
 
 } // namespace
@@ -120,12 +111,12 @@ void LevelsPane::ShowLevelInfo(const QString& item, int index)
     m_chosenItem = info.found ? item : QString();
     m_chosenIndex = index;
     if (!info.found) {
-        selectSpan(editor, 0, 0);
+        editor->selectSpan(0, 0);
         return;
     }
     txtMap->setText(info.map);
     txtTitle->setText(info.title);
-    selectSpan(editor, info.selection.start, info.selection.length);
+    editor->selectSpan(info.selection.start, info.selection.length);
 }
 
 bool LevelsPane::eventFilter(QObject* watched, QEvent* event)
@@ -153,9 +144,9 @@ void LevelsPane::chooseBox(QLineEdit* box)
             if (info.found) field = box == txtMap ? info.level.map : info.level.title;
         }
         if (field.isValid())
-            selectSpan(editor, field.start, field.length);
+            editor->selectSpan(field.start, field.length);
         else
-            selectSpan(editor, editor->textCursor().position(), 0);
+            editor->selectSpan(editor->textCursor().position(), 0);
     }
     cmdInsert0->setEnabled(box == txtMap);
     cmdInsert1->setEnabled(box == txtTitle);

@@ -78,7 +78,8 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
 
 ucConEdit::~ucConEdit()
 {
-    // The children lose their focus while they are destroyed.
+    // The editors lose the focus and their documents go while the children
+    // are destroyed, after this control's own members.
     for (ConEditor* editor : std::as_const(rtbCon)) {
         disconnect(editor, nullptr, this, nullptr);
         disconnect(editor->document(), nullptr, this, nullptr);

@@ -135,8 +135,9 @@ TEST_F(EditorTest, ContextMenuEnablingAtAMousePress)
     // An item's caption, and its shortcut after a tab as the menu shows it.
     auto shown = [](const QAction* a) {
         if (a->isSeparator()) return QStringLiteral("-");
+        if (a->shortcut().isEmpty()) return a->text();
         EXPECT_TRUE(a->isShortcutVisibleInContextMenu()) << a->objectName().toStdString();
-        return a->text() + (a->shortcut().isEmpty() ? QString() : "\t" + a->shortcut().toString());
+        return a->text() + "\t" + a->shortcut().toString();
     };
     QStringList captions;
     for (const QAction* a : popup()->actions()) {

@@ -1,5 +1,6 @@
 #include "ExtractOptions.h"
 #include "FolderList.h"
+#include "GroupBytes.h"
 #include "GroupControlFixture.h"
 #include "GroupExtract.h"
 #include "ScriptedDialogs.h"
@@ -26,29 +27,11 @@ using modGroup::FileExistsAnswer;
 
 namespace {
 
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
-    return b;
-}
-
-QByteArray groupOf(const QList<QPair<QByteArray, QByteArray>>& members)
-{
-    QByteArray out = "KenSilverman" + le32(qint32(members.size()));
-    for (const auto& [name, data] : members)
-        out += name + QByteArray(12 - name.size(), '\0') + le32(qint32(data.size()));
-    for (const auto& member : members)
-        out += member.second;
-    return out;
-}
-
-const QList<QPair<QByteArray, QByteArray>> kFixture = {{"A.MAP", "new a"},
-                                                       {"C.MAP", "new c"},
-                                                       {"GAME.CON", "new GAME"},
-                                                       {"game.con", "new game"},
-                                                       {"BATCH", "new b"}};
+const GroupMembers kFixture = {{"A.MAP", "new a"},
+                               {"C.MAP", "new c"},
+                               {"GAME.CON", "new GAME"},
+                               {"game.con", "new game"},
+                               {"BATCH", "new b"}};
 
 QStringList entriesOf(const QString& folder)
 {

@@ -1,5 +1,6 @@
 #include "GroupExtract.h"
 #include "ExtractOptions.h"
+#include "GroupBytes.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
@@ -15,32 +16,6 @@ using namespace modGroup;
 namespace {
 
 const QString kExtractFailed = "There was a problem extracting the file(s).\r\nFile extraction aborted.";
-
-struct Member {
-    QByteArray name; // as stored, cut or padded to 12
-    QByteArray data;
-};
-
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
-    return b;
-}
-
-QByteArray groupOf(const QList<Member>& members)
-{
-    QByteArray out = QByteArray("KenSilverman") + le32(qint32(members.size()));
-    for (const Member& m : members) {
-        QByteArray name = m.name.left(12);
-        name.append(12 - name.size(), '\0');
-        out += name + le32(qint32(m.data.size()));
-    }
-    for (const Member& m : members)
-        out += m.data;
-    return out;
-}
 
 QByteArray filled(int size, char seed)
 {
@@ -107,10 +82,10 @@ TEST(ExtractPieces, PieceLengthFollowsThePreference)
 
 TEST_F(Extract, EveryPieceSizeGivesTheSameFiles)
 {
-    const QList<Member> members = {{"BIG.ART", filled(140000, 1)},
-                                   {"TEN.DAT", filled(10000, 2)},
-                                   {"EMPTY.TXT", ""},
-                                   {"ODD.VOC", filled(4097, 3)}};
+    const GroupMembers members = {{"BIG.ART", filled(140000, 1)},
+                                  {"TEN.DAT", filled(10000, 2)},
+                                  {"EMPTY.TXT", ""},
+                                  {"ODD.VOC", filled(4097, 3)}};
     const QString group = env.write("T.GRP", groupOf(members));
     for (const char* size : {"Full", "512", "1024", "2048", "4096", "8192", "16384", "32768", "65536",
                              "131072", "", "0", "nonsense"}) {
@@ -118,7 +93,7 @@ TEST_F(Extract, EveryPieceSizeGivesTheSameFiles)
         const QString out = env.folder(QString("out-%1").arg(size));
         ScriptedQuestion question;
         ASSERT_FALSE(ExtractAllEntries(group, out, question)) << size;
-        for (const Member& m : members)
+        for (const GroupMember& m : members)
             EXPECT_EQ(readAll(out + "/" + m.name), m.data) << size << " " << m.name.constData();
         EXPECT_TRUE(QFileInfo(out + "/EMPTY.TXT").isFile());
         EXPECT_EQ(filesIn(out).size(), members.size()) << size; // no temporary left behind
@@ -152,7 +127,7 @@ TEST_F(Extract, WantedNamesMatchIgnoringCaseAndComeBackInGroupOrder)
 TEST_F(Extract, ExistingFilesFollowTheOptionsAndTheAnswers)
 {
     using A = FileExistsAnswer;
-    const QList<Member> members = {
+    const GroupMembers members = {
         {"A", "new a"}, {"B", "new b"}, {"C", "new c"}, {"D", "new d"}, {"E", "new e"}};
     const QString group = env.write("T.GRP", groupOf(members));
     const struct {

@@ -1,3 +1,4 @@
+#include "GroupBytes.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 #include "modGroup.h"
@@ -10,14 +11,6 @@
 using namespace modGroup;
 
 namespace {
-
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
-    return b;
-}
 
 QByteArray bytes(const char* text, int length)
 {

@@ -1,4 +1,5 @@
 #include "FolderList.h"
+#include "GroupBytes.h"
 #include "GroupControlFixture.h"
 #include "ReportModel.h"
 #include "ScriptedDialogs.h"
@@ -10,14 +11,6 @@
 #include <QTabBar>
 
 namespace {
-
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
-    return b;
-}
 
 QByteArray entry(const QByteArray& name, qint32 size)
 {

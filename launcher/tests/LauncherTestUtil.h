@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GroupBytes.h"
 #include "ListCombo.h"
 #include "Settings.h"
 #include "Shell.h"
@@ -11,7 +12,6 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QUrl>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -110,25 +110,6 @@ struct StandInGame {
     RecordingDosbox dosbox{env};
     QString log = dosbox.log;
 };
-
-using Members = QList<QPair<QByteArray, QByteArray>>; // stored name, data
-
-// A group file holding the members, as the game writes one.
-inline QByteArray groupOf(const Members& members)
-{
-    QByteArray out("KenSilverman");
-    auto number = [](qint32 n) {
-        QByteArray b(4, '\0');
-        qToLittleEndian(n, b.data());
-        return b;
-    };
-    out += number(qint32(members.size()));
-    for (const auto& [name, data] : members)
-        out += name.leftJustified(12, '\0', true) + number(qint32(data.size()));
-    for (const auto& m : members)
-        out += m.second;
-    return out;
-}
 
 // Catches what the shell would open while it lives.
 struct ShellSpy {

@@ -89,6 +89,29 @@ QStringList ScriptedDialogs::messages() const
     return out;
 }
 
+testing::AssertionResult ScriptedDialogs::showed(int index, const Message& expected) const
+{
+    const int at = index < 0 ? int(m_calls.size()) + index : index;
+    if (at < 0 || at >= m_calls.size())
+        return testing::AssertionFailure() << "no call " << index << " among " << m_calls.size();
+    const Call& c = m_calls[at];
+    if (c.kind != Kind::MsgBox)
+        return testing::AssertionFailure()
+               << "call " << index << " is a " << kindName(c.kind) << ": \"" << c.text.toStdString() << '"';
+    testing::AssertionResult result = testing::AssertionSuccess();
+    const auto differs = [&](const char* field, const QString& shown, const QString& wanted) {
+        if (result) result = testing::AssertionFailure() << "message box " << index << ":";
+        result << "\n  " << field << " \"" << shown.toStdString() << "\", expected \"" << wanted.toStdString()
+               << '"';
+    };
+    if (c.text != expected.text) differs("text", c.text, expected.text);
+    if (c.icon != expected.icon) differs("icon", QString::number(c.icon), QString::number(expected.icon));
+    if (c.title != expected.title) differs("title", c.title, expected.title);
+    if (c.buttons != expected.buttons)
+        differs("buttons", QString::number(c.buttons), QString::number(expected.buttons));
+    return result;
+}
+
 bool ScriptedDialogs::next(Kind kind, const Call& call, Answer* out)
 {
     m_calls.append(call);

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "ScopedEnvironment.h"
 
 #include <QFile>
 #include <QTextCharFormat>
@@ -353,7 +354,7 @@ TEST(ucConEditStart, ConFolderIsReadOnceFromTheSettings)
 {
     TestEnv env;
     const QString prog = env.folder("prog");
-    qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(prog));
+    ScopedEnvironment programDir("MORVANE_PROGRAM_DIR", QFile::encodeName(prog));
     {
         ucConEdit w;
         EXPECT_EQ(w.ConFolder, prog);
@@ -365,5 +366,4 @@ TEST(ucConEditStart, ConFolderIsReadOnceFromTheSettings)
         platform::settings::SaveSetting("Paths", "CONPath", "/elsewhere");
         EXPECT_EQ(w.ConFolder, "");
     }
-    qunsetenv("MORVANE_PROGRAM_DIR");
 }

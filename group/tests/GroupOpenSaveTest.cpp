@@ -2,6 +2,7 @@
 #include "GroupBytes.h"
 #include "GroupControlFixture.h"
 #include "ReportModel.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "modGeneral.h"
 #include "modGroup.h"
@@ -158,7 +159,7 @@ TEST_F(GroupOpenSave, AHostileGroupListsWithoutTouchingTheDisk)
     const QString program = env.folder("prog");
     env.write("prog/temp/KEEP.TXT", "mine");
     env.write("EVIL.TXT", "outside");
-    qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
+    ScopedEnvironment programDir("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
     const QByteArray group = "KenSilverman" + le32(4) + entry("../EVIL.TXT", 1) + entry("/etc/passwd", 1) +
                              entry("*.*", 1) + entry("", 1) + "abcd";
     const QString path = env.write("HOSTILE.GRP", group);
@@ -166,7 +167,6 @@ TEST_F(GroupOpenSave, AHostileGroupListsWithoutTouchingTheDisk)
     const QStringList before = snapshot(env.path());
     ScriptedDialogs dialogs;
     open(path, dialogs);
-    qunsetenv("MORVANE_PROGRAM_DIR");
 
     EXPECT_EQ(rows("lvwExtract", 0), QStringList({"../EVIL.TXT", "/etc/passwd", "*.*", ""}));
     EXPECT_EQ(rows("lvwExtract", 2), QStringList({"TXT File", "File", "* File", "File"}));

@@ -1,5 +1,6 @@
 #include "FakeControls.h"
 
+#include "ScopedEnvironment.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "modMainDuke.h"
@@ -92,13 +93,12 @@ TEST_F(HostTest, GameToolStartsInTheGameFolderThroughDosbox)
     const QString game = env.folder("Duke 3D");
     env.write("Duke 3D/BUILD.EXE", "MZ");
     const QString log = env.file("dosbox.log");
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(dosboxRecorder(env, log)));
+    ScopedEnvironment dosbox("MORVANE_DOSBOX", QFile::encodeName(dosboxRecorder(env, log)));
     SaveSetting("Paths", "Duke13dPath", game);
     SaveSetting("Prefs", "LastVersion", "Duke13d");
     frmMain w;
     ASSERT_TRUE(w.mnuFileOpenBuild->isEnabled());
     w.mnuFileOpenBuild->trigger();
-    qunsetenv("MORVANE_DOSBOX");
     EXPECT_EQ(QString::fromUtf8(waitForFile(log)),
               game + "\n-c\nmount c \"" + game + "\"\n-c\nc:\n-c\nBUILD.EXE\n-c\nexit\n");
     EXPECT_TRUE(dialogs.calls().isEmpty());
@@ -121,7 +121,7 @@ TEST_F(HostTest, GameToolThatCannotStartSaysWhy)
     SaveSetting("Prefs", "LastVersion", "Duke13d");
     for (const auto& c : cases) {
         SaveSetting("Paths", "Duke13dPath", c.folder);
-        qputenv("MORVANE_DOSBOX", QFile::encodeName(c.dosbox));
+        ScopedEnvironment dosbox("MORVANE_DOSBOX", QFile::encodeName(c.dosbox));
         frmMain w;
         dialogs.clear();
         dialogs.answerMsg(platform::vbOK);
@@ -129,7 +129,6 @@ TEST_F(HostTest, GameToolThatCannotStartSaysWhy)
         EXPECT_EQ(dialogs.messages(), QStringList{c.expected});
         EXPECT_EQ(dialogs.calls().value(0).icon, platform::vbExclamation);
     }
-    qunsetenv("MORVANE_DOSBOX");
     EXPECT_FALSE(QFile::exists(env.file("dosbox.log")));
 }
 

@@ -1,4 +1,5 @@
 #include "LauncherTestUtil.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
@@ -169,8 +170,8 @@ TEST(ConRtsPanel, TerminateRestoresUnlessTheLaunchedGameStillRuns)
     // A DOSBox that runs on for a while, as the game does.
     const QString dosbox = rig.env.write("bin/dosbox", "#!/bin/sh\nexec sleep 3\n");
     QFile::setPermissions(dosbox, QFile::permissions(dosbox) | QFileDevice::ExeOwner);
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(dosbox));
     {
+        ScopedEnvironment runningDosbox("MORVANE_DOSBOX", QFile::encodeName(dosbox));
         ucComLn control;
         showMiscTab(control);
         ScriptedDialogs dialogs;
@@ -183,7 +184,6 @@ TEST(ConRtsPanel, TerminateRestoresUnlessTheLaunchedGameStillRuns)
         child<QToolBar>(control, "tbToolBar")->findChild<QAction*>("Launch")->trigger();
         EXPECT_EQ(rig.gameFile("DUKE.RTS"), "picked");
     }
-    qunsetenv("MORVANE_DOSBOX");
     EXPECT_EQ(rig.gameFile("DUKE.RTS"), "picked") << "the running game keeps its picked file";
     {
         ucComLn control;

@@ -1,5 +1,6 @@
 #include "ICLaunch.h"
 #include "LauncherTestUtil.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 #include "WindowSystem.h"
@@ -57,15 +58,11 @@ struct Rig {
                                         "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
                                         QFile::encodeName(log) + "'; done\n");
         QFile::setPermissions(wine, QFile::permissions(wine) | QFile::ExeOwner);
-        qputenv("MORVANE_WINE", QFile::encodeName(wine));
+        environment.set("MORVANE_WINE", QFile::encodeName(wine));
         desktop.log = &events;
         platform::WindowSystem::install(&desktop);
     }
-    ~Rig()
-    {
-        platform::WindowSystem::install(nullptr);
-        qunsetenv("MORVANE_WINE");
-    }
+    ~Rig() { platform::WindowSystem::install(nullptr); }
 
     // The tool's main window with its buttons; the press of one opens its dialog.
     WindowId addTool(qint64 pid = 0)
@@ -109,6 +106,7 @@ struct Rig {
     QString ic = env.folder("ic");
     QString log = env.file("wine.log");
     QString wine;
+    ScopedEnvironment environment;
     Desktop desktop;
     rtbText buffer;
     QStringList events;
@@ -267,7 +265,8 @@ TEST(ICLaunch, AFailedStartOrIniSaysWhyAndStops)
          rig.ic + "/ic.ini not found.\r\nLaunch aborted."},
         {"no ic.exe", [](Rig& r) { QFile::remove(r.ic + "/IC.EXE"); },
          rig.ic + "/ic.exe not found.\r\nLaunch aborted."},
-        {"no Wine", [](Rig& r) { qputenv("MORVANE_WINE", QFile::encodeName(r.env.file("none/wine"))); },
+        {"no Wine",
+         [](Rig& r) { r.environment.set("MORVANE_WINE", QFile::encodeName(r.env.file("none/wine"))); },
          rig.env.file("none/wine") + " not found. It runs Windows programs.\r\nLaunch aborted."},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include "ContactList.h"
 #include "LauncherTestUtil.h"
 #include "MaskedBox.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "Shell.h"
@@ -328,7 +329,7 @@ TEST(ICPanel, LaunchJoinsThroughTheToolAndLeavesTheGameAlone)
                                                   "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
                                                   QFile::encodeName(log) + "'; done\n");
     QFile::setPermissions(wine, QFile::permissions(wine) | QFile::ExeOwner);
-    qputenv("MORVANE_WINE", QFile::encodeName(wine));
+    ScopedEnvironment wineProgram("MORVANE_WINE", QFile::encodeName(wine));
     const QString game = env.folder("duke3d");
     const QByteArray cfg = "[Comm Setup]\r\nSocketNumber = 0x1\r\nNumberPlayers = 3\r\n";
     const QByteArray commit = "[Commit]\r\nCOMMTYPE = 1\r\n";
@@ -369,5 +370,4 @@ TEST(ICPanel, LaunchJoinsThroughTheToolAndLeavesTheGameAlone)
     EXPECT_EQ(env.read("duke3d/COMMIT.DAT"), commit);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     platform::WindowSystem::install(nullptr);
-    qunsetenv("MORVANE_WINE");
 }

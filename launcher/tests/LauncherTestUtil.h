@@ -2,6 +2,7 @@
 
 #include "GroupBytes.h"
 #include "ListCombo.h"
+#include "ScopedEnvironment.h"
 #include "Settings.h"
 #include "Shell.h"
 #include "TestEnv.h"
@@ -69,11 +70,8 @@ inline void clickBox(ucComLn& control, const QString& name)
 struct RecordingDosbox {
     explicit RecordingDosbox(const TestEnv& env) : log(env.file("dosbox.log"))
     {
-        qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("dosbox.sh", log)));
+        program.set("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("dosbox.sh", log)));
     }
-    ~RecordingDosbox() { qunsetenv("MORVANE_DOSBOX"); }
-    RecordingDosbox(const RecordingDosbox&) = delete;
-    RecordingDosbox& operator=(const RecordingDosbox&) = delete;
 
     // The arguments DOSBox got, once it has had them all.
     QStringList arguments() const
@@ -88,6 +86,7 @@ struct RecordingDosbox {
     }
 
     QString log;
+    ScopedEnvironment program;
 };
 
 // A game folder with stand-ins for the game's programs and its DUKE3D.CFG,
@@ -149,7 +148,7 @@ inline QString defineMyTC(const TestEnv& env, const QString& game)
 struct GameWithOriginals {
     explicit GameWithOriginals(const QString& folderName) : game(env.folder(folderName))
     {
-        qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
+        programDir.set("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
         for (const char* name : {"USER.CON", "GAME.CON", "DEFS.CON", "DUKE.RTS"})
             env.write(folderName + "/" + name, QByteArray("game ") + name);
         for (const char* stem : {"MVUser", "MVGame", "MVDefs", "MVDuke"}) {
@@ -157,13 +156,10 @@ struct GameWithOriginals {
             env.write(QString("program/") + stem + "p.dat", QByteArray("1.5 ") + stem);
         }
     }
-    ~GameWithOriginals() { qunsetenv("MORVANE_PROGRAM_DIR"); }
-    GameWithOriginals(const GameWithOriginals&) = delete;
-    GameWithOriginals& operator=(const GameWithOriginals&) = delete;
-
     QByteArray gameFile(const char* name) const { return readAll(game + "/" + name); }
 
     TestEnv env;
     QString game;
     QString program = env.folder("program");
+    ScopedEnvironment programDir;
 };

@@ -1,4 +1,5 @@
 #include "Process.h"
+#include "ScopedEnvironment.h"
 #include "TestEnv.h"
 
 #include <QFile>
@@ -13,10 +14,9 @@ TEST(Process, DosProgramsStartThroughDosbox)
     const QString game = env.folder("Duke Nukem 3D");
     env.write("Duke Nukem 3D/DUKE3D.EXE", "MZ");
     const QString log = env.file("args.log");
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
+    ScopedEnvironment dosbox("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
 
     const StartResult r = startProgram(game + "/DUKE3D.EXE", " /v1 /l2", game, WindowStyle::Maximized);
-    qunsetenv("MORVANE_DOSBOX");
     ASSERT_TRUE(r.started) << r.error.toStdString();
     EXPECT_EQ(QString::fromUtf8(waitForFile(log)),
               "-c\nmount c \"" + game + "\"\n-c\nc:\n-c\nDUKE3D.EXE /v1 /l2\n-c\nexit\n-fullscreen\n");
@@ -32,7 +32,7 @@ TEST(Process, DosboxGetsPercentSignsDoubledAndTheNameOnDisk)
     env.write("50%OFF%PATH/DUKE3D.EXE", "MZ");
     env.write("tools%/Build.Exe", "MZ");
     const QString log = env.file("args.log");
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
+    ScopedEnvironment dosbox("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
     const QString percents(125, '%');
     const struct {
         QString program, text, expected;
@@ -50,7 +50,6 @@ TEST(Process, DosboxGetsPercentSignsDoubledAndTheNameOnDisk)
         ASSERT_TRUE(r.started) << r.error.toStdString();
         EXPECT_EQ(waitForFile(log).toStdString(), c.expected.toStdString());
     }
-    qunsetenv("MORVANE_DOSBOX");
 }
 
 TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
@@ -62,7 +61,8 @@ TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
     EXPECT_EQ(r.error, game + "/SETUP.EXE not found.");
 
     env.write("game/COMMIT.EXE", "MZ");
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", env.file("args.log"))));
+    ScopedEnvironment dosbox("MORVANE_DOSBOX",
+                             QFile::encodeName(env.recordingScript("bin/dosbox", env.file("args.log"))));
     // DOS sees the tail with its leading blank: 125 characters of text fill its 126.
     r = startProgram(game + "/commit.exe", QString(126, 'x'), game);
     EXPECT_FALSE(r.started);
@@ -85,7 +85,6 @@ TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
     r = startProgram(quoted + "/DUKE3D.EXE", "", quoted);
     EXPECT_FALSE(r.started);
     EXPECT_EQ(r.error, "DOSBox cannot use the folder " + quoted + ": its name holds a double quote.");
-    qunsetenv("MORVANE_DOSBOX");
 }
 
 TEST(Process, NativeProgramsGetAnArgumentList)

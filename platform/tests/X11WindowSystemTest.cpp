@@ -1,5 +1,6 @@
 #include "X11WindowSystem.h"
 #include "Process.h"
+#include "ScopedEnvironment.h"
 #include "StartedPrograms.h"
 #include "TestEnv.h"
 #include "XServer.h"
@@ -70,13 +71,16 @@ void walkThroughAWindow(XServer::Manager manager)
     const QString game = env.folder("game");
     env.write("game/DUKE3D.EXE", "MZ");
     // The test window stands in for DOSBox; a foreign one carries a console's caption.
-    qputenv("MORVANE_DOSBOX", TEST_WINDOW);
-    const StartResult duke = startProgram(game + "/DUKE3D.EXE", " /v1", game);
-    qunsetenv("MORVANE_DOSBOX");
+    StartResult duke, foreign;
+    {
+        ScopedEnvironment dosbox("MORVANE_DOSBOX", TEST_WINDOW);
+        duke = startProgram(game + "/DUKE3D.EXE", " /v1", game);
+    }
     ASSERT_TRUE(duke.started) << duke.error.toStdString();
-    qputenv("MORVANE_TEST_WINDOW_TITLE", "C:\\GAMES\\DUKE3D");
-    const StartResult foreign = startProgram(TEST_WINDOW, "", env.path());
-    qunsetenv("MORVANE_TEST_WINDOW_TITLE");
+    {
+        ScopedEnvironment title("MORVANE_TEST_WINDOW_TITLE", "C:\\GAMES\\DUKE3D");
+        foreign = startProgram(TEST_WINDOW, "", env.path());
+    }
     ASSERT_TRUE(foreign.started);
 
     WindowId w = 0;
@@ -134,9 +138,11 @@ TEST(X11WindowSystem, AWindowThatTakesNoCloseRequestIsNotKilled)
     if (!x.failure().isEmpty()) GTEST_SKIP() << "No X server for this test: " << x.failure().toStdString();
     X11WindowSystem ws(x.displayName());
     TestEnv env;
-    qputenv("MORVANE_TEST_WINDOW_NO_CLOSE", "1");
-    const StartResult r = startProgram(TEST_WINDOW, "", env.path());
-    qunsetenv("MORVANE_TEST_WINDOW_NO_CLOSE");
+    StartResult r;
+    {
+        ScopedEnvironment noClose("MORVANE_TEST_WINDOW_NO_CLOSE", "1");
+        r = startProgram(TEST_WINDOW, "", env.path());
+    }
     ASSERT_TRUE(r.started);
     WindowId w = 0;
     ASSERT_TRUE(eventually([&] { return (w = ws.windowOfProcess(r.pid)) != 0; }));

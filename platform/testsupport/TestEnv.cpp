@@ -19,15 +19,13 @@
 TestEnv::TestEnv()
 {
     platform::settings::closeStore();
-    qputenv("MORVANE_CONFIG_DIR", QFile::encodeName(folder("config")));
-    qputenv("MORVANE_DATA_DIR", QFile::encodeName(folder("data")));
+    m_environment.set("MORVANE_CONFIG_DIR", QFile::encodeName(folder("config")));
+    m_environment.set("MORVANE_DATA_DIR", QFile::encodeName(folder("data")));
 }
 
 TestEnv::~TestEnv()
 {
     platform::settings::closeStore();
-    qunsetenv("MORVANE_CONFIG_DIR");
-    qunsetenv("MORVANE_DATA_DIR");
 }
 
 QString TestEnv::folder(const QString& relative) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedEnvironment.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    ScopedEnvironment m_environment;
 };
 
 // Reads a whole file; empty when missing.

@@ -21,18 +21,7 @@ ScopedEnvironment::~ScopedEnvironment()
 
 void ScopedEnvironment::set(const QByteArray& name, const QByteArray& value)
 {
-    remember(name);
+    if (std::none_of(m_old.cbegin(), m_old.cend(), [&](const auto& old) { return old.first == name; }))
+        m_old.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
     qputenv(name, value);
-}
-
-void ScopedEnvironment::unset(const QByteArray& name)
-{
-    remember(name);
-    qunsetenv(name);
-}
-
-void ScopedEnvironment::remember(const QByteArray& name)
-{
-    if (std::any_of(m_old.cbegin(), m_old.cend(), [&](const auto& old) { return old.first == name; })) return;
-    m_old.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
 }

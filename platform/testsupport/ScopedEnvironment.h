@@ -20,10 +20,7 @@ public:
 
     // A later set of the same name still restores the value from before the first.
     void set(const QByteArray& name, const QByteArray& value);
-    void unset(const QByteArray& name);
 
 private:
-    void remember(const QByteArray& name);
-
     QList<QPair<QByteArray, std::optional<QByteArray>>> m_old;
 };

@@ -57,6 +57,43 @@ Geometry geometryOf(const QByteArray& display, WindowId w)
     return g;
 }
 
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// Whether the test window's client is still there and has read every event
+// sent to it before this call: it answers a ping that comes after them.
+bool answersPing(const QByteArray& display, WindowId w)
+{
+    Display* d = XOpenDisplay(display.constData());
+    if (!d) return false;
+    const auto previous = XSetErrorHandler(ignoreErrors);
+    const Atom ping = XInternAtom(d, "MORVANE_TEST_PING", False);
+    const Atom pong = XInternAtom(d, "MORVANE_TEST_PONG", False);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(w);
+    e.xclient.message_type = ping;
+    e.xclient.format = 32;
+    XSendEvent(d, Window(w), False, NoEventMask, &e);
+    XFlush(d);
+    const bool answered = eventually([&] {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool there = XGetWindowProperty(d, Window(w), pong, 0, 1, False, AnyPropertyType, &type,
+                                              &format, &items, &after, &data) == Success &&
+                           type != 0;
+        if (data) XFree(data);
+        return there;
+    });
+    XSetErrorHandler(previous);
+    XCloseDisplay(d);
+    return answered;
+}
+
 // A started child's window: found by its pid, captioned, hidden and found
 // again, shown where it was, and asked to close, which ends the child.
 void walkThroughAWindow(XServer::Manager manager)
@@ -148,7 +185,10 @@ TEST(X11WindowSystem, AWindowThatTakesNoCloseRequestIsNotKilled)
     ASSERT_TRUE(eventually([&] { return (w = ws.windowOfProcess(r.pid)) != 0; }));
     EXPECT_EQ(ws.caption(w), "Test window");
     EXPECT_FALSE(ws.close(w));
-    QThread::msleep(200);
+    // A round trip on the backend's connection: the server has carried out
+    // whatever the close asked for before the ping below is sent.
+    EXPECT_TRUE(ws.isWindow(w));
+    EXPECT_TRUE(answersPing(x.displayName(), w)) << "the window took a close request or was killed";
     EXPECT_TRUE(isRunning(r.pid));
     EXPECT_TRUE(ws.isWindow(w));
     kill(pid_t(r.pid), SIGTERM);

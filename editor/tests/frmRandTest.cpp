@@ -102,13 +102,12 @@ TEST_F(RandTest, TheDialogShowsItsControlsAndChecksTheBounds)
         pick(d->cmbChoose[1], "11");
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
         ASSERT_EQ(dialogs.calls().size(), 3);
-        EXPECT_EQ(dialogs.messages(),
-                  QStringList({"Please select a value", "Please select a value",
-                               "Upper Bounds must be a number greater than Lower Bounds"}));
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
-        EXPECT_EQ(dialogs.calls()[2].icon, platform::vbNoIcon);
-        for (const auto& call : dialogs.calls())
-            EXPECT_EQ(call.title, "Quillet");
+        const Message expected[] = {
+            {"Please select a value", platform::vbExclamation, "Quillet"},
+            {"Please select a value", platform::vbExclamation, "Quillet"},
+            {"Upper Bounds must be a number greater than Lower Bounds", platform::vbNoIcon, "Quillet"}};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(dialogs.showed(i, expected[i]));
         EXPECT_TRUE(d->isVisible());
 
         QTest::mouseClick(d->chkLvUp, Qt::LeftButton);

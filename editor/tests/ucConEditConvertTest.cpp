@@ -103,9 +103,7 @@ TEST_F(EditorTest, RefusedScriptsStayAsTheyWere)
         script.answerMsg(vbOK);
         w.ConvertUserCon();
         ASSERT_EQ(script.calls().size(), 1) << c.text;
-        EXPECT_EQ(script.calls()[0].text, c.message);
-        EXPECT_EQ(script.calls()[0].icon, vbExclamation);
-        EXPECT_EQ(script.calls()[0].title, "Morvane");
+        EXPECT_TRUE(script.showed(0, {c.message, vbExclamation}));
         EXPECT_EQ(current()->fileText(), c.text);
         EXPECT_EQ(current()->textCursor().position(), qMin(3, int(qstrlen(c.text))));
         EXPECT_EQ(w.tabMarker(w.GetCurrentIndex()), "BlackDot");

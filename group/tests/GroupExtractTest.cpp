@@ -257,10 +257,10 @@ TEST_F(Extract, AHostileGroupChangesNothingOnDisk)
                                     : ExtractFiles(group, {"GOOD.TXT", "LAST.TXT"}, tags, out, question);
             EXPECT_TRUE(result) << name.constData();
             // The message names the member.
-            EXPECT_EQ(failed.messages(), QStringList({"The name \"" + QString::fromLatin1(name) +
-                                                      "\" is not a plain file name and was refused."}))
+            EXPECT_TRUE(failed.showed(0, {"The name \"" + QString::fromLatin1(name) +
+                                              "\" is not a plain file name and was refused.",
+                                          platform::vbExclamation}))
                 << name.constData();
-            EXPECT_EQ(failed.calls()[0].icon, platform::vbExclamation);
             EXPECT_EQ(tags, QList<qint16>({1, 3}));
             EXPECT_EQ(question.finishedCalls, 1);
             EXPECT_TRUE(filesIn(out).isEmpty()) << name.constData();
@@ -327,9 +327,7 @@ TEST_F(Extract, UnusableGroupsAndFoldersFailWithTheMessage)
         ScriptedQuestion question;
         QList<qint16> tags = {1};
         EXPECT_TRUE(ExtractFiles(c.group, {"A"}, tags, c.folder, question)) << c.why;
-        EXPECT_EQ(failed.messages(), QStringList({kExtractFailed})) << c.why;
-        EXPECT_EQ(failed.calls()[0].icon, platform::vbExclamation);
-        EXPECT_EQ(failed.calls()[0].title, "Morvane");
+        EXPECT_TRUE(failed.showed(0, {kExtractFailed, platform::vbExclamation})) << c.why;
         EXPECT_EQ(tags, QList<qint16>({1}));
         EXPECT_EQ(question.finishedCalls, 1);
     }

@@ -59,9 +59,7 @@ TEST(GroupWriter, WritesTheLayoutByteForByte)
     EXPECT_EQ(group.mid(74), c);
     EXPECT_EQ(group, expected);
     ASSERT_EQ(dialogs.calls().size(), 1);
-    EXPECT_EQ(dialogs.calls()[0].text, kWritten);
-    EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-    EXPECT_EQ(dialogs.calls()[0].icon, platform::vbInformation);
+    EXPECT_TRUE(dialogs.showed(0, {kWritten, platform::vbInformation}));
 }
 
 TEST(GroupWriter, WhatItWritesTheReaderReadsBack)
@@ -130,8 +128,7 @@ TEST(GroupWriter, AFailureLeavesTheOldGroupAndNoHalfWrittenFile)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         EXPECT_TRUE(CreateGroupFile(c.table)) << c.why;
-        EXPECT_EQ(dialogs.messages(), QStringList({kWriteFailed})) << c.why;
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_TRUE(dialogs.showed(0, {kWriteFailed, platform::vbExclamation})) << c.why;
         EXPECT_EQ(env.read("out/NEW.GRP"), old) << c.why;
         EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList({"NEW.GRP"})) << c.why;
     }
@@ -191,9 +188,7 @@ TEST(GroupReader, ChecksTheDirectoryAgainstTheFile)
         if (c.entries < 0) {
             dialogs.answerMsg(platform::vbOK);
             EXPECT_TRUE(GetGroupInfo(table)) << c.why;
-            EXPECT_EQ(dialogs.messages(), QStringList({kGroupFailed})) << c.why;
-            EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
-            EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+            EXPECT_TRUE(dialogs.showed(0, {kGroupFailed, platform::vbExclamation})) << c.why;
         } else {
             EXPECT_FALSE(GetGroupInfo(table)) << c.why;
             EXPECT_EQ(table.size(), c.entries + 1) << c.why;

@@ -188,9 +188,7 @@ TEST_F(GroupOpenSave, SavingTheListWritesItsGroup)
         dialogs.answerMsg(platform::vbOK);
         button("Save")->trigger();
         EXPECT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text, "Please select files to include.");
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbNoIcon);
+        EXPECT_TRUE(dialogs.showed(0, {"Please select files to include.", platform::vbNoIcon}));
         EXPECT_TRUE(statuses.isEmpty());
     }
     button("Addall")->trigger();
@@ -259,11 +257,11 @@ TEST_F(GroupOpenSave, AChangedSourceStopsTheSaveAndKeepsTheOldGroup)
         statuses.clear();
         dialogs.answerSave(target).answerMsg(platform::vbOK);
         button("Save")->trigger();
-        EXPECT_EQ(dialogs.messages(), QStringList({"The file " + source +
-                                                   "/B.DAT has changed since it was added to the list.\r\n"
-                                                   "File group aborted."}))
+        EXPECT_TRUE(dialogs.showed(1, {"The file " + source +
+                                           "/B.DAT has changed since it was added to the list.\r\n"
+                                           "File group aborted.",
+                                       platform::vbExclamation}))
             << c.what;
-        EXPECT_EQ(dialogs.calls()[1].icon, platform::vbExclamation);
         EXPECT_EQ(statuses, QStringList({"Creating the group file, please wait", "Morvane Version 4.0"}));
         EXPECT_EQ(env.read("OLD.GRP"), old) << c.what;
         c.undo();

@@ -126,8 +126,7 @@ TEST_F(HostTest, GameToolThatCannotStartSaysWhy)
         dialogs.clear();
         dialogs.answerMsg(platform::vbOK);
         w.mnuFileOpenBuild->trigger();
-        EXPECT_EQ(dialogs.messages(), QStringList{c.expected});
-        EXPECT_EQ(dialogs.calls().value(0).icon, platform::vbExclamation);
+        EXPECT_TRUE(dialogs.showed(0, {c.expected, platform::vbExclamation}));
     }
     EXPECT_FALSE(QFile::exists(env.file("dosbox.log")));
 }
@@ -160,10 +159,7 @@ TEST_F(HostTest, MissingGameToolIsReportedWithItsFullPath)
         (w.*c.item)->setEnabled(true);
         (w.*c.item)->trigger();
         ASSERT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text, c.expected);
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
-        EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbOKOnly);
+        EXPECT_TRUE(dialogs.showed(0, {c.expected, platform::vbExclamation}));
     }
 
     // An empty game folder gives the separator and the name alone.

@@ -146,8 +146,8 @@ TEST(frmMain, ClosingAsksTheEditorAboutChangedFiles)
     dialogs.answerMsg(platform::vbCancel);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    ASSERT_EQ(dialogs.messages(), QStringList{"Save changes to " + path + "?"});
-    EXPECT_EQ(dialogs.calls()[0].title, "Quillet");
+    ASSERT_TRUE(dialogs.showed(
+        0, {"Save changes to " + path + "?", platform::vbNoIcon, "Quillet", platform::vbYesNoCancel}));
 
     dialogs.answerMsg(platform::vbNo);
     EXPECT_TRUE(w.close());

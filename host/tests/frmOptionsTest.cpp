@@ -68,9 +68,7 @@ TEST_F(OptionsTest, ChosenFolderMustHoldTheRowsProgram)
             EXPECT_EQ(box->text(), c.folder);
         } else {
             EXPECT_EQ(box->text(), before);
-            EXPECT_EQ(dialogs.calls()[1].text, c.message);
-            EXPECT_EQ(dialogs.calls()[1].icon, platform::vbExclamation);
-            EXPECT_EQ(dialogs.calls()[1].title, "MVV4");
+            EXPECT_TRUE(dialogs.showed(1, {c.message, platform::vbExclamation, "MVV4"}));
         }
     }
 }
@@ -149,10 +147,8 @@ TEST_F(OptionsTest, WarnsWhenNoGameFolderIsSetButClosesAllTheSame)
         dlg.cmdOptOk->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         ASSERT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text,
-                  "The path to Duke3d.exe must be set before using the Launch options.");
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(0, {"The path to Duke3d.exe must be set before using the Launch options.",
+                                       platform::vbExclamation}));
         EXPECT_EQ(GetAllSettings("Paths"), (Entries{{"Duke13dPath", ""}}));
         EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
     }
@@ -166,10 +162,8 @@ TEST_F(OptionsTest, WarnsWhenNoGameFolderIsSetButClosesAllTheSame)
     dlg.cmdOptCancel->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     ASSERT_EQ(dialogs.calls().size(), 2);
-    EXPECT_EQ(dialogs.calls()[1].text,
-              "You must enter the path for Duke3d.exe before using the Launch feature.");
-    EXPECT_EQ(dialogs.calls()[1].icon, platform::vbNoIcon);
-    EXPECT_EQ(dialogs.calls()[1].title, "MVV4");
+    EXPECT_TRUE(dialogs.showed(1, {"You must enter the path for Duke3d.exe before using the Launch feature.",
+                                   platform::vbNoIcon, "MVV4"}));
     EXPECT_EQ(GetAllSettings("Paths"), (Entries{{"Duke13dPath", ""}}));
     EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
 }

@@ -93,10 +93,10 @@ TEST(ConRtsPanel, ReturnToOriginalAsksWarnsAndConfirms)
         dialogs.answerMsg(platform::vbNo).answerMsg(platform::vbNo);
         deRts->click();
         deCon->click();
-        EXPECT_EQ(dialogs.messages(), (QStringList{"Return DUKE.RTS to original?",
-                                                   "Return USER, GAME, and DEFS cons to original?"}));
-        EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbYesNo);
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(
+            0, {"Return DUKE.RTS to original?", platform::vbNoIcon, "Morvane", platform::vbYesNo}));
+        EXPECT_TRUE(dialogs.showed(1, {"Return USER, GAME, and DEFS cons to original?", platform::vbNoIcon,
+                                       "Morvane", platform::vbYesNo}));
         EXPECT_EQ(rig.gameFile("DUKE.RTS"), "game DUKE.RTS");
     }
     {

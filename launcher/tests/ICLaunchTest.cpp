@@ -226,10 +226,7 @@ TEST(ICLaunch, EachWaitEndsWithThePlayersInstructions)
         QStringList presses = rig.events;
         presses.removeAll("pause");
         EXPECT_EQ(presses, c.presses);
-        EXPECT_EQ(dialogs.messages(), QStringList{c.message});
-        ASSERT_FALSE(dialogs.calls().isEmpty());
-        EXPECT_EQ(dialogs.calls().first().icon, platform::vbInformation);
-        EXPECT_EQ(dialogs.calls().first().title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(0, {c.message, platform::vbInformation}));
     }
 }
 
@@ -277,8 +274,8 @@ TEST(ICLaunch, AFailedStartOrIniSaysWhyAndStops)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         EXPECT_FALSE(r.launch().LaunchICJoin(r.ic, "Ann", "10.0.0.1"));
-        EXPECT_EQ(dialogs.messages(), QStringList{QString(c.message).replace(rig.env.path(), r.env.path())});
-        EXPECT_EQ(dialogs.calls().first().icon, platform::vbExclamation);
+        EXPECT_TRUE(dialogs.showed(
+            0, {QString(c.message).replace(rig.env.path(), r.env.path()), platform::vbExclamation}));
         EXPECT_TRUE(r.events.isEmpty());
         EXPECT_FALSE(QFile::exists(r.log));
         EXPECT_TRUE(r.buffer.text().isEmpty());

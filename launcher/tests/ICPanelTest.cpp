@@ -99,9 +99,7 @@ TEST(ICPanel, TickingRefusesWithoutTheToolsFolderOrItsIni)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         clickBox(control, "chkIC");
-        EXPECT_EQ(dialogs.messages(), QStringList{(c.folderSet ? ic : QString()) + c.message});
-        EXPECT_EQ(dialogs.calls().first().icon, platform::vbExclamation);
-        EXPECT_EQ(dialogs.calls().first().title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(0, {(c.folderSet ? ic : QString()) + c.message, platform::vbExclamation}));
         EXPECT_FALSE(checked(control, "chkIC"));
         EXPECT_TRUE(enabledIn(control).isEmpty());
     }
@@ -349,8 +347,7 @@ TEST(ICPanel, LaunchJoinsThroughTheToolAndLeavesTheGameAlone)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         launch->trigger();
-        EXPECT_EQ(dialogs.messages(), QStringList{"Please select IC launch options."});
-        EXPECT_EQ(dialogs.calls().first().icon, platform::vbInformation);
+        EXPECT_TRUE(dialogs.showed(0, {"Please select IC launch options.", platform::vbInformation}));
     }
     choose(control, "optJoin");
     auto* ip = child<MaskedBox>(control, "mskIcIp");

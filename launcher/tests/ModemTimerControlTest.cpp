@@ -284,8 +284,7 @@ TEST(GameTimerControl, RefusedWhenTheLauncherClosesAfterALaunch)
     dialogs.answerMsg(platform::vbOK);
     pressToolbar(control, "Timer");
     ASSERT_EQ(dialogs.calls().size(), 1);
-    EXPECT_EQ(dialogs.calls()[0].text, "Morvane is configured to Close\nafter Launching. You will need to\n"
-                                       "reconfigure the Launch Preference\nbefore using the Game Timer.");
-    EXPECT_EQ(dialogs.calls()[0].title, "mvcomln");
-    EXPECT_EQ(dialogs.calls()[0].icon, platform::vbNoIcon);
+    EXPECT_TRUE(dialogs.showed(0, {"Morvane is configured to Close\nafter Launching. You will need to\n"
+                                   "reconfigure the Launch Preference\nbefore using the Game Timer.",
+                                   platform::vbNoIcon, "mvcomln"}));
 }

@@ -192,8 +192,9 @@ TEST(TCLaunch, RefusalsTouchNothing)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         EXPECT_EQ(SetupTCLaunch("MyTC", rig.game), "ERROR") << c.what;
-        EXPECT_EQ(dialogs.messages(), QStringList{QString(c.message).arg(rig.game, rig.tcFolder)}) << c.what;
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_TRUE(
+            dialogs.showed(0, {QString(c.message).arg(rig.game, rig.tcFolder), platform::vbExclamation}))
+            << c.what;
         EXPECT_EQ(snapshot(rig.env.path()), before) << c.what;
         EXPECT_EQ(GetSetting("TCSettings", "TCLaunched"), "") << c.what;
     }

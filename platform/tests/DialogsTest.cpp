@@ -23,10 +23,7 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecords)
     EXPECT_EQ(r.files, QStringList{"/a/b.grp"});
     EXPECT_EQ(Dialogs::instance()->chooseFolder("Pick", "/"), ""); // cancelled
     ASSERT_EQ(d.calls().size(), 4);
-    EXPECT_EQ(d.calls()[0].text, "Delete?");
-    EXPECT_EQ(d.calls()[0].buttons, vbYesNo);
-    EXPECT_EQ(d.calls()[0].icon, vbQuestion);
-    EXPECT_EQ(d.calls()[0].title, "Morvane");
+    EXPECT_TRUE(d.showed(0, {"Delete?", vbQuestion, "Morvane", vbYesNo}));
     EXPECT_EQ(d.calls()[0].defaultButton, 1);
     EXPECT_EQ(d.pending(), 0);
 }

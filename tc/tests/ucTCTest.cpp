@@ -437,9 +437,7 @@ TEST(ucTC, ViewTextFileOpensOnlyAnExistingTextFile)
         if (c.opens) {
             EXPECT_TRUE(dialogs.messages().isEmpty());
         } else {
-            ASSERT_EQ(dialogs.messages(), QStringList({c.path + " is not a text file."}));
-            EXPECT_EQ(dialogs.calls().last().icon, platform::vbExclamation);
-            EXPECT_EQ(dialogs.calls().last().title, "Morvane");
+            EXPECT_TRUE(dialogs.showed(-1, {c.path + " is not a text file.", platform::vbExclamation}));
         }
     }
     platform::shell::setOpener({});

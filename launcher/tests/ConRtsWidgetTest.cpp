@@ -1,9 +1,9 @@
+#include "FakeWindowSystem.h"
 #include "LauncherTestUtil.h"
 #include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
-#include "WindowSystem.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,5 @@
 #include "ContactList.h"
+#include "FakeWindowSystem.h"
 #include "LauncherTestUtil.h"
 #include "MaskedBox.h"
 #include "ScopedEnvironment.h"
@@ -6,7 +7,6 @@
 #include "Settings.h"
 #include "Shell.h"
 #include "TestEnv.h"
-#include "WindowSystem.h"
 #include "frmTelBook.h"
 
 #include <QAction>

@@ -34,11 +34,7 @@ FakeLauncher* launcherOf(const frmMain& w)
 // A DOSBox stand-in that records the folder it runs in and its arguments.
 QString dosboxRecorder(const TestEnv& env, const QString& log)
 {
-    const QString script = env.write("bin/dosbox", "#!/bin/sh\npwd > '" + QFile::encodeName(log) +
-                                                       "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
-                                                       QFile::encodeName(log) + "'; done\n");
-    QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
-    return script;
+    return env.recordingScript("bin/dosbox", log, TestEnv::Record::FolderAndArguments);
 }
 
 QStringList menuCaptions(QMenu* menu)

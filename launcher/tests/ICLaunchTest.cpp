@@ -54,10 +54,7 @@ struct Rig {
     {
         env.write("ic/ic.ini", kIni);
         env.write("ic/IC.EXE", "stand-in");
-        wine = env.write("wine.sh", "#!/bin/sh\npwd >> '" + QFile::encodeName(log) +
-                                        "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
-                                        QFile::encodeName(log) + "'; done\n");
-        QFile::setPermissions(wine, QFile::permissions(wine) | QFile::ExeOwner);
+        wine = env.recordingScript("wine.sh", log, TestEnv::Record::FolderAndArguments);
         environment.set("MORVANE_WINE", QFile::encodeName(wine));
         desktop.log = &events;
         platform::WindowSystem::install(&desktop);

@@ -323,10 +323,7 @@ TEST(ICPanel, LaunchJoinsThroughTheToolAndLeavesTheGameAlone)
     TestEnv& env = folder.env;
     env.write("ic/ic.exe", "stand-in");
     const QString log = env.file("wine.log");
-    const QString wine = env.write("wine.sh", "#!/bin/sh\npwd >> '" + QFile::encodeName(log) +
-                                                  "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
-                                                  QFile::encodeName(log) + "'; done\n");
-    QFile::setPermissions(wine, QFile::permissions(wine) | QFile::ExeOwner);
+    const QString wine = env.recordingScript("wine.sh", log, TestEnv::Record::FolderAndArguments);
     ScopedEnvironment wineProgram("MORVANE_WINE", QFile::encodeName(wine));
     const QString game = env.folder("duke3d");
     const QByteArray cfg = "[Comm Setup]\r\nSocketNumber = 0x1\r\nNumberPlayers = 3\r\n";

@@ -49,6 +49,39 @@ TEST(Dialogs, ScriptedBlocksAreStrict)
     EXPECT_NONFATAL_FAILURE(MsgBox("Stray", vbOKOnly, "Morvane"), "outside a scripted block");
 }
 
+// The one-call message check passes only on all four fields and says which differ.
+TEST(Dialogs, ShowedComparesTheWholeMessageBox)
+{
+    ScriptedDialogs d;
+    d.answerMsg(vbOK).answerInput("x").answerMsg(vbNo);
+    MsgBox("Saved.", vbOKOnly | vbInformation, "Morvane");
+    Dialogs::instance()->inputBox("Name", "Morvane", "", nullptr);
+    MsgBox("Overwrite?", vbYesNo, "Packwell");
+
+    EXPECT_TRUE(d.showed(0, {"Saved.", vbInformation}));
+    EXPECT_TRUE(d.showed(2, {"Overwrite?", vbNoIcon, "Packwell", vbYesNo}));
+    EXPECT_TRUE(d.showed(-1, {"Overwrite?", vbNoIcon, "Packwell", vbYesNo}));
+    const struct {
+        int index;
+        Message expected;
+        const char* says;
+    } cases[] = {
+        {0, {"Saved!", vbInformation}, "text \"Saved.\", expected \"Saved!\""},
+        {0, {"Saved.", vbExclamation}, "icon \"vbInformation\", expected \"vbExclamation\""},
+        {0, {"Saved.", vbInformation, "MVV4"}, "title \"Morvane\", expected \"MVV4\""},
+        {0, {"Saved.", vbInformation, "Morvane", vbYesNo}, "buttons \"vbOKOnly\", expected \"vbYesNo\""},
+        {2, {"Overwrite?"}, "title \"Packwell\", expected \"Morvane\""},
+        {1, {"Name"}, "call 1 is not a message box: input box"},
+        {3, {"Saved."}, "no call 3 among 3"},
+        {-4, {"Saved."}, "no call -4 among 3"},
+    };
+    for (const auto& c : cases) {
+        const testing::AssertionResult result = d.showed(c.index, c.expected);
+        EXPECT_FALSE(result) << c.says;
+        EXPECT_NE(std::string(result.message()).find(c.says), std::string::npos) << result.message();
+    }
+}
+
 TEST(Dialogs, FiltersMatchNamesWithoutADot)
 {
     const auto parsed = parseFilter("Group Files (*.grp)|*.grp|All Files (*.*)|*.*");

@@ -68,6 +68,7 @@ private:
     QWidget* buildCreatePage();
     QWidget* buildExtractPage();
     QTreeView* makeReportView(const char* name, ReportModel* model, QWidget* parent);
+    void fitColumns(QTreeView* view);
 
     // The shell.
     void tbToolBar_ButtonClick(const QString& key);

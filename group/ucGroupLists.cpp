@@ -100,7 +100,7 @@ void ucGroup::cmdNewFolder_Click()
 
 void ucGroup::mnuPopupExplore_Click()
 {
-    platform::shell::ShellOpen(mnuPopupExplore->data().toString());
+    platform::shell::ShellOpenOrReport(mnuPopupExplore->data().toString());
 }
 
 void ucGroup::SetColumns()
@@ -192,6 +192,7 @@ void ucGroup::showTotals()
     const PackList::Totals totals = m_pack.totals();
     lblTotFiles->setText(QString::number(totals.files));
     lblSize->setText(PackList::sizeText(totals.bytes));
+    fitColumns(lvwGroup);
 }
 
 int ucGroup::selectedGroupRow() const

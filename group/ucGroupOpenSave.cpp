@@ -30,8 +30,9 @@ void ucGroup::showGroupDialog(bool save, QString& lastFile, bool& mbCancel)
     request.filter = kGroupFilter;
     request.filterIndex = 1;
     request.initialFolder = lastFile.isEmpty() ? modGeneral::programDriveRoot() : lastFile;
-    platform::Dialogs* dialogs = platform::Dialogs::instance();
-    const platform::FileDialogResult result = save ? dialogs->saveFile(request) : dialogs->openFile(request);
+    request.defaultSuffix = QStringLiteral("grp");
+    const platform::FileDialogResult result =
+        save ? platform::SaveFileDialog(request) : platform::OpenFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return;
     m_dialogFile = result.files.first();
     m_dialogTitle = QFileInfo(m_dialogFile).fileName();
@@ -66,6 +67,7 @@ void ucGroup::OpenGroup()
             lblNumFilesExt->setText(QString::number(m_extract->count()));
             lblSizeExt->setText(PackList::sizeText(listing.bytes));
             setListParked(lvwExtract, false);
+            fitColumns(lvwExtract);
             setExtractFolderControls(true);
             txtExtractLike->setEnabled(true);
         }

@@ -62,6 +62,14 @@ QHBoxLayout* row(QWidget* a, QWidget* b)
 
 } // namespace
 
+// After a fill every column but the last fits its contents; the last takes the rest.
+void ucGroup::fitColumns(QTreeView* view)
+{
+    const int last = view->model()->columnCount() - 1;
+    for (int i = 0; i < last; ++i)
+        view->resizeColumnToContents(i);
+}
+
 QTreeView* ucGroup::makeReportView(const char* name, ReportModel* model, QWidget* parent)
 {
     auto* view = named(new QTreeView(parent), name);
@@ -70,7 +78,7 @@ QTreeView* ucGroup::makeReportView(const char* name, ReportModel* model, QWidget
     view->setUniformRowHeights(true);
     view->setAllColumnsShowFocus(true);
     view->setModel(model);
-    view->header()->setStretchLastSection(false);
+    view->header()->setStretchLastSection(true);
     view->header()->setSectionsClickable(true);
     view->header()->setSectionsMovable(false);
     connect(view->header(), &QHeaderView::sectionClicked, this, [view, model](int column) {

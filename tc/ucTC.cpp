@@ -84,9 +84,8 @@ ucTC::ucTC(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         picTC[i] = new QWidget(area);
         picTC[i]->setObjectName(QStringLiteral("picTC(%1)").arg(i));
-        panels->addWidget(picTC[i]);
+        panels->addWidget(picTC[i], 1); // the panel shown takes the room
     }
-    panels->addStretch(1);
     top->addWidget(area, 1);
 
     buildEditorPanel(picTC[0]);
@@ -182,9 +181,8 @@ void ucTC::buildEditorPanel(QWidget* panel)
 
     grid->addWidget(caption(panel, "lblOther", "Other Files:"), 5, 0, Qt::AlignTop);
     lstOtherFiles = named(new QListWidget(panel), "lstOtherFiles");
-    lstOtherFiles->setMinimumHeight(twipsToPx(600));
-    lstOtherFiles->setMaximumHeight(twipsToPx(1230));
-    grid->addWidget(lstOtherFiles, 5, 1, 2, 3);
+    lstOtherFiles->setMinimumHeight(twipsToPx(1230));
+    grid->addWidget(lstOtherFiles, 5, 1, 3, 3);
     cmdOtherFiles = smallButton(panel, "cmdOtherFiles", "...");
     grid->addWidget(cmdOtherFiles, 5, 4, Qt::AlignTop);
     cmdOtherRemove = smallButton(panel, "cmdOtherRemove", "X");
@@ -468,7 +466,7 @@ bool ucTC::ShowOpenDialog(const QString& filter, QString* chosen)
     request.initialFolder =
         m_dialogFileName.isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(m_dialogFileName);
     m_dialogFileName.clear();
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult result = platform::OpenFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return false;
     m_dialogFileName = result.files.first();
     *chosen = m_dialogFileName;
@@ -514,7 +512,7 @@ void ucTC::cmdViewTextFile_Click()
     };
     if (platform::files::FileExists(path) && target.isFile() && isText(resolved) &&
         isText(target.fileName())) {
-        platform::shell::ShellOpen(resolved);
+        platform::shell::ShellOpenOrReport(resolved);
         return;
     }
     platform::MsgBox(path + " is not a text file.", platform::vbOKOnly | platform::vbExclamation,
@@ -540,8 +538,19 @@ void ucTC::LoadCleanupOption()
 
 void ucTC::LoadScript()
 {
-    if (const auto definition = TcScriptCommands::LoadScript(&m_dialogFileName))
-        DefineTCFromScript(*definition);
+    const auto definition = TcScriptCommands::LoadScript(&m_dialogFileName);
+    if (!definition) return;
+    DefineTCFromScript(*definition);
+    // The launch would fail on them much later; the definition stays for editing.
+    QStringList missing;
+    for (const QString& path : QStringList{definition->groupFile, definition->gameCon, definition->textFile} +
+                                   definition->otherFiles)
+        if (!path.isEmpty() && !platform::files::FileExists(path)) missing << path + " not found.";
+    if (!missing.isEmpty())
+        platform::MsgBox(
+            missing.join('\n') +
+                "\nThe TC is defined as the script says; correct these files before you save it.",
+            platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
 }
 
 // The script's definition as a new, unsaved one; Save checks it as any new one.

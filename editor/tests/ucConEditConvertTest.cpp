@@ -121,9 +121,9 @@ TEST_F(EditorTest, MissingAnchorsAreListedAndOneUndoTakesAllBack)
         ScriptedDialogs script;
         script.answerMsg(vbOK);
         w.ConvertUserCon();
-        EXPECT_EQ(script.messages(),
-                  QStringList({"The conversion is done, but 2 parts of the script were not "
-                               "found in the text and were left as they were."}));
+        EXPECT_TRUE(script.showed(0, {"The conversion is done, but 2 parts of the script were not "
+                                      "found in the text and were left as they were.",
+                                      vbExclamation}));
         EXPECT_EQ(script.calls()[0].details, "define MAXSHRINKERAMMO\nmusic 1");
     }
     ASSERT_TRUE(conformats::CanUndo(current()));

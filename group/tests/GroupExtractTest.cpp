@@ -388,7 +388,7 @@ TEST_F(Extract, ANameWrittenEarlierInTheCallCountsAsExisting)
 
 TEST_F(Extract, AReplacedFileKeepsItsPermissions)
 {
-    const QList<Member> members = {{"A", "new a"}, {"B", "new b"}, {"C", "new c"}, {"D", "new d"}};
+    const GroupMembers members = {{"A", "new a"}, {"B", "new b"}, {"C", "new c"}, {"D", "new d"}};
     const QString group = env.write("T.GRP", groupOf(members));
     const QString out = env.folder("out");
     // Modes the umask leaves whole and modes it would cut.

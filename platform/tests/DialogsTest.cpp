@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "QtDialogs.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "Shell.h"
 #include "TestEnv.h"
@@ -124,10 +125,9 @@ TEST(Shell, OpensFilesAndWebAddressesOnly)
 TEST(Dialogs, FormsStartInTheHomeFolderAndSavedNamesGetTheDefaultSuffix)
 {
     TestEnv env;
-    const QByteArray oldHome = qgetenv("HOME");
     const QString home = env.folder("home");
-    qputenv("HOME", QFile::encodeName(home));
     {
+        ScopedEnvironment homeFolder("HOME", QFile::encodeName(home));
         ScriptedDialogs d;
         d.answerFiles({"/a/b.grp"}).answerSave("/a/MYTC").answerFolder("/a").answerFiles({"/c/d.con"});
         FileDialogRequest request;
@@ -142,7 +142,6 @@ TEST(Dialogs, FormsStartInTheHomeFolderAndSavedNamesGetTheDefaultSuffix)
             EXPECT_EQ(d.calls()[i].request.initialFolder, home) << i;
         EXPECT_EQ(d.calls()[3].request.initialFolder, "/remembered");
     }
-    qputenv("HOME", oldHome);
 
     const struct {
         const char* path;
@@ -190,9 +189,8 @@ TEST(Dialogs, LongDetailsScrollAndTheBoxFitsA1280x800Screen)
     d.answerMsg(vbOK);
     MsgBoxWithDetails("Summary.", "a\nb", vbOKOnly | vbExclamation, "Morvane");
     ASSERT_EQ(d.calls().size(), 1);
-    EXPECT_EQ(d.calls()[0].text, "Summary.");
+    EXPECT_TRUE(d.showed(0, {"Summary.", vbExclamation}));
     EXPECT_EQ(d.calls()[0].details, "a\nb");
-    EXPECT_EQ(d.calls()[0].icon, vbExclamation);
 }
 
 TEST(Shell, AFailedOpenIsReportedInOneMessage)
@@ -207,9 +205,8 @@ TEST(Shell, AFailedOpenIsReportedInOneMessage)
         EXPECT_FALSE(shell::ShellOpenOrReport(env.file("missing.txt")));
         const QString message =
             "This file type is unknown or is not associated\r\nwith a program. Unable to open file.";
-        EXPECT_EQ(d.messages(), QStringList({message, message}));
-        EXPECT_EQ(d.calls()[0].title, "Morvane");
-        EXPECT_EQ(d.calls()[0].icon, vbExclamation);
+        EXPECT_TRUE(d.showed(0, {message, vbExclamation}));
+        EXPECT_TRUE(d.showed(1, {message, vbExclamation}));
     }
     shell::setOpener([](const QUrl&) { return true; });
     EXPECT_TRUE(shell::ShellOpenOrReport(doc)); // no dialog

@@ -1,6 +1,7 @@
 #include "Files.h"
 #include "AppFolders.h"
 #include "PathParts.h"
+#include "ScopedEnvironment.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -315,7 +316,7 @@ TEST(Files, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder)
 {
     TestEnv env;
     const QString program = env.folder("prog");
-    qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
+    ScopedEnvironment programDir("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
     const QString data = platform::folders::userDataFolder();
     env.write("data/MVUser.dat", "data");
     env.write("data/morvane.chm", "data");
@@ -324,5 +325,4 @@ TEST(Files, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder)
     EXPECT_EQ(platform::folders::programFile("MVUser.dat"), program + "/mvuser.DAT");
     EXPECT_EQ(platform::folders::programFile("morvane.chm"), data + "/morvane.chm");
     EXPECT_EQ(platform::folders::programFile("MVGame.dat"), program + "/MVGame.dat"); // in neither
-    qunsetenv("MORVANE_PROGRAM_DIR");
 }

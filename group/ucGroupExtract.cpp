@@ -121,7 +121,7 @@ void ucGroup::extractRows(const QList<int>& rows, const QString& progress, bool 
     if (!progress.isEmpty()) emit SettingStatusText(progress);
     repaint();
     if (rows.isEmpty()) {
-        platform::MsgBox(noMatch, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+        platform::warn(noMatch);
         if (!progress.isEmpty()) emit SettingStatusText(kIdle);
         return;
     }

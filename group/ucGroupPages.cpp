@@ -3,6 +3,7 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "FolderList.h"
+#include "FormControls.h"
 #include "GroupPictures.h"
 #include "Twips.h"
 #include "WaitCursor.h"
@@ -17,19 +18,6 @@
 #include <QTreeView>
 
 namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-template <typename W> W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QLineEdit* patternBox(QWidget* parent, const char* name)
 {
@@ -96,16 +84,16 @@ QWidget* ucGroup::buildCreatePage()
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    lblDrivePath = label(page, "lblDrivePath", "Drive and folder:");
+    lblDrivePath = caption(page, "lblDrivePath", "Drive and folder:");
     drvCreate = named(new DriveList(page), "drvCreate");
     dirCreate = named(new FolderList(page), "dirCreate");
-    lblFileCount = label(page, "lblFileCount", "Files available: (0)");
+    lblFileCount = caption(page, "lblFileCount", "Files available: (0)");
     flbFiles = named(new FileList(page), "flbFiles");
-    lblFilesInGroup = label(page, "lblFilesInGroup", "Number of files in group:");
-    lblTotFiles = label(page, "lblTotFiles", "0");
-    lblGroupSize = label(page, "lblGroupSize", "Group size:");
-    lblSize = label(page, "lblSize", "0 bytes");
-    Label1 = label(page, "Label1", "Add files like:");
+    lblFilesInGroup = caption(page, "lblFilesInGroup", "Number of files in group:");
+    lblTotFiles = caption(page, "lblTotFiles", "0");
+    lblGroupSize = caption(page, "lblGroupSize", "Group size:");
+    lblSize = caption(page, "lblSize", "0 bytes");
+    Label1 = caption(page, "Label1", "Add files like:");
     txtAddLike = patternBox(page, "txtAddLike");
     cmdAddFilesLike = pictureButton(page, "cmdAddFilesLike", "AddNow", "Add now", 270);
     lvwGroup = makeReportView("lvwGroup", m_pack.model(), page);
@@ -142,22 +130,22 @@ QWidget* ucGroup::buildExtractPage()
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    lblExtract = label(page, "lblExtract", "Extract file(s) to:");
+    lblExtract = caption(page, "lblExtract", "Extract file(s) to:");
     drvExtract = named(new DriveList(page), "drvExtract");
     cmdNewFolder = pictureButton(page, "cmdNewFolder", "NewFolder", "Create new folder...", 300);
     dirExtract = named(new FolderList(page), "dirExtract");
-    lblGroupFile = label(page, "lblGroupFile", "Group File:");
-    lblGroupNameExt = label(page, "lblGroupNameExt", QString());
-    lblNumFiles = label(page, "lblNumFiles", "Number of files in group:");
-    lblNumFilesExt = label(page, "lblNumFilesExt", "0");
-    lblGroupSizeExt = label(page, "lblGroupSizeExt", "Group size:");
-    lblSizeExt = label(page, "lblSizeExt", "0 bytes");
-    lblOption = label(page, "lblOption", QString());
+    lblGroupFile = caption(page, "lblGroupFile", "Group File:");
+    lblGroupNameExt = caption(page, "lblGroupNameExt", QString());
+    lblNumFiles = caption(page, "lblNumFiles", "Number of files in group:");
+    lblNumFilesExt = caption(page, "lblNumFilesExt", "0");
+    lblGroupSizeExt = caption(page, "lblGroupSizeExt", "Group size:");
+    lblSizeExt = caption(page, "lblSizeExt", "0 bytes");
+    lblOption = caption(page, "lblOption", QString());
     lblOption->setWordWrap(true);
-    lblExtracted = label(page, "lblExtracted", "Number of files extracted:");
-    lblNumExtracted = label(page, "lblNumExtracted", "0");
+    lblExtracted = caption(page, "lblExtracted", "Number of files extracted:");
+    lblNumExtracted = caption(page, "lblNumExtracted", "0");
     lblNumExtracted->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label2 = label(page, "Label2", "Extract files like:");
+    Label2 = caption(page, "Label2", "Extract files like:");
     txtExtractLike = patternBox(page, "txtExtractLike");
     txtExtractLike->setEnabled(false);
     cmdExtractLike = pictureButton(page, "cmdExtractLike", "ExtractNow", "Extract now", 270);

@@ -62,22 +62,16 @@ void frmNewModem::cmdOk_Click()
     const QString init = txtInitString->text();
     const QString hangUp = txtHangUpString->text();
     ListCombo* list = m_settings->cmbChooseModem;
-    QStringList listed;
-    for (int i = 0; i < list->ListCount(); ++i)
-        listed << list->List(i);
+    const QStringList listed = list->Items();
     // The last check is for a listed modem of the same name in any letter case.
     const QString refusal = ModemSettings::addRefusal(name, init, hangUp, listed);
     if (!refusal.isEmpty()) {
-        platform::MsgBox(refusal, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
+        platform::warn(refusal);
         return;
     }
     ModemSettings::addModem(name, init, hangUp);
     list->AddItem(name);
-    for (int i = 0; i < list->ListCount(); ++i)
-        if (list->List(i) == name) {
-            list->SetListIndex(i);
-            break;
-        }
+    list->SelectText(name);
     m_settings->txtInitString->setText(init);
     m_settings->txtHangUpString->setText(hangUp);
     accept();

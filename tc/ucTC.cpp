@@ -2,11 +2,13 @@
 
 #include "Dialogs.h"
 #include "Files.h"
+#include "FormControls.h"
 #include "ListCombo.h"
 #include "Shell.h"
 #include "TCIcons.h"
 #include "TcScriptCommands.h"
 #include "TcsFile.h"
+#include "ToolBarBuilder.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -27,17 +29,6 @@
 using TCStore::CleanupOption;
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const char* text)
-{
-    return named(new QLabel(QString::fromLatin1(text), parent), name);
-}
 
 QLabel* pathLabel(QWidget* parent, const char* name)
 {
@@ -103,11 +94,8 @@ ucTC::ucTC(QWidget* parent) : QWidget(parent)
 
 void ucTC::buildToolbar()
 {
-    tbToolbar = named(new QToolBar(this), "tbToolbar");
-    tbToolbar->setMovable(false);
-    tbToolbar->setFloatable(false);
-    tbToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolbar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(this, "tbToolbar", [this](const QString& key) { tbToolbar_ButtonClick(key); });
+    tbToolbar = bar.toolBar();
 
     const char* const buttons[][2] = {
         {"New", "Define New TC/Custom Group"},
@@ -120,14 +108,10 @@ void ucTC::buildToolbar()
     };
     for (const auto& b : buttons) {
         const QString key = QLatin1String(b[0]);
-        QAction* action = tbToolbar->addAction(TCIcons::icon(key), key);
-        action->setObjectName(key);
-        action->setToolTip(QLatin1String(b[1]));
-        connect(action, &QAction::triggered, this, [this, key] { tbToolbar_ButtonClick(key); });
-        m_buttons.insert(key, action);
+        m_buttons.insert(key, bar.addButton(key, QLatin1String(b[1]), TCIcons::icon(key)));
         if (key == QLatin1String("CancelNew") || key == QLatin1String("Save") ||
             key == QLatin1String("Delete"))
-            tbToolbar->addSeparator();
+            bar.addSeparator();
     }
 }
 
@@ -404,12 +388,7 @@ void ucTC::cboTClist_Click()
 
 void ucTC::selectVersion(const QString& tag)
 {
-    const QString upper = tag.toUpper();
-    for (int i = 0; i < cboVersComp->ListCount(); ++i)
-        if (cboVersComp->List(i).toUpper() == upper) {
-            cboVersComp->SetListIndex(i);
-            return;
-        }
+    cboVersComp->SelectText(tag, Qt::CaseInsensitive);
 }
 
 TcDefinitionFields ucTC::shownDefinition() const
@@ -427,10 +406,7 @@ TcDefinitionFields ucTC::shownDefinition() const
 
 QStringList ucTC::listedNames() const
 {
-    QStringList names;
-    for (int i = 0; i < cboTClist->ListCount(); ++i)
-        names.append(cboTClist->List(i));
-    return names;
+    return cboTClist->Items();
 }
 
 void ucTC::SaveTCDefinition()
@@ -448,27 +424,21 @@ void ucTC::DeleteTCDefinition()
     const bool shown = cboVersComp->isEnabled() && !txtTCName->isEnabled();
     const QString name = txtTCName->text();
     if (TCStore::DeleteTCDefinition(name, shown) != TCStore::DeleteOutcome::Deleted) return;
-    const QString upper = name.toUpper();
-    for (int i = 0; i < cboTClist->ListCount(); ++i)
-        if (cboTClist->List(i).toUpper() == upper) {
-            const QSignalBlocker quiet(cboTClist);
-            cboTClist->removeItem(i);
-            break;
-        }
+    if (const int index = cboTClist->IndexOf(name, Qt::CaseInsensitive); index >= 0) {
+        const QSignalBlocker quiet(cboTClist);
+        cboTClist->removeItem(index);
+    }
     SetBrowseMode();
 }
 
 bool ucTC::ShowOpenDialog(const QString& filter, QString* chosen)
 {
-    platform::FileDialogRequest request;
-    request.filter = filter;
-    request.filterIndex = 1;
-    request.initialFolder =
+    const QString start =
         m_dialogFileName.isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(m_dialogFileName);
     m_dialogFileName.clear();
-    const platform::FileDialogResult result = platform::OpenFileDialog(request);
-    if (!result.ok || result.files.isEmpty()) return false;
-    m_dialogFileName = result.files.first();
+    const QString file = platform::openFileName(filter, start);
+    if (file.isEmpty()) return false;
+    m_dialogFileName = file;
     *chosen = m_dialogFileName;
     return true;
 }

@@ -253,9 +253,5 @@ TEST(Dialogs, OneFileRequestsAskForTheFirstFilterAndAnswerTheFileOrNothing)
     EXPECT_EQ(d.calls()[2].request.fileName, "My TC.tcs");
     EXPECT_EQ(d.calls()[2].request.defaultSuffix, "tcs");
     EXPECT_TRUE(d.calls()[4].request.multiSelect);
-    const ScriptedDialogs::Call& box = d.calls()[5];
-    EXPECT_EQ(box.text, "GAME.CON not found.");
-    EXPECT_EQ(box.title, "Morvane");
-    EXPECT_EQ(box.buttons, vbOKOnly);
-    EXPECT_EQ(box.icon, vbExclamation);
+    EXPECT_TRUE(d.showed(5, {"GAME.CON not found.", vbExclamation}));
 }

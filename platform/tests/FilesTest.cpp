@@ -7,10 +7,40 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdarg>
+
 #include <gtest/gtest.h>
 
 using namespace platform::files;
 using platform::files::parts::nameOf;
+
+namespace {
+
+// Files created relative to this folder descriptor get the mode of a vfat
+// mount (the mount's own, whatever was asked), as the platform library sees it.
+int g_ignoresCreationMode = -1;
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int openat(int at, const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = mode_t(va_arg(args, int));
+        va_end(args);
+    }
+    using Openat = int (*)(int, const char*, int, ...);
+    static const auto real = reinterpret_cast<Openat>(::dlsym(RTLD_NEXT, "openat"));
+    const int fd = real(at, path, flags, mode);
+    if (fd >= 0 && (flags & O_CREAT) && at >= 0 && at == g_ignoresCreationMode) ::fchmod(fd, 0755);
+    return fd;
+}
 
 namespace {
 
@@ -309,6 +339,31 @@ TEST(Files, SafeWriterReplacesOnlyOnCommit)
     SafeWriter f;
     EXPECT_FALSE(f.open(dir)); // a folder
     EXPECT_FALSE(f.open(env.path() + "/missing/A.TXT"));
+}
+
+TEST(Files, AReplacedReadOnlyFileStaysReadOnlyWhereTheCreationModeIsIgnored)
+{
+    TestEnv env;
+    const QString dir = env.folder("out");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup;
+    const QFile::Permissions writable = readOnly | QFile::WriteOwner | QFile::WriteUser;
+    for (const QFile::Permissions old : {readOnly, writable}) {
+        const QString target = env.write("out/A.TXT", "old");
+        QFile::setPermissions(target, old);
+        FolderIndex index(dir);
+        struct stat st {
+        };
+        ASSERT_EQ(::fstatat(index.fd(), "A.TXT", &st, AT_SYMLINK_NOFOLLOW), 0);
+        g_ignoresCreationMode = index.fd();
+        SafeWriter w;
+        const bool opened = w.openIn(index, "A.TXT", &st) && w.write("new", 3) && w.commit();
+        g_ignoresCreationMode = -1;
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(env.read("out/A.TXT"), "new");
+        EXPECT_EQ(bool(QFile::permissions(target) & QFile::WriteOwner), bool(old & QFile::WriteOwner));
+        QFile::setPermissions(target, writable);
+        QFile::remove(target);
+    }
 }
 
 TEST(Files, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder)

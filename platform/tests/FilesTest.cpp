@@ -102,13 +102,15 @@ TEST(Files, NamesGivenToDosAreEightThreeOfLegalCharactersAndNoDevice)
     const char* passing[] = {"MYTC.GRP", "mytc.con", "E1L1.MAP", "MV98.map", "12345678.123", "A", "README",
                              "MY_TC.GRP", "MY-TC.CON", "TC~1.GRP", "X.C", "!#$%&'()", "@^`{}~.-_",
                              // a name like a device's, but longer or shorter
-                             "CONS.GRP", "NULL", "COM0.CON", "COM10", "LPT.GRP", "CLOCK.CON", "AUX1.GRP"};
+                             "CONS.GRP", "NULL", "COM0.CON", "COM10", "LPT.GRP", "CLOCK.CON", "AUX1.GRP",
+                             // only the last component of a path is given to DOS
+                             "A/B.GRP", "MY TC/MYTC.GRP"};
     for (const char* name : passing)
-        EXPECT_TRUE(isDosName(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(dosNameRefusal(QString::fromLatin1(name)).isEmpty()) << name;
 
     QStringList refused{"",          "MY TC.GRP", " MYTC.GRP", "MYTC.GRP ", "MYTC.GR P", "123456789.GRP",
                         "MYTC.GRPX", "MYTC.",     ".GRP",      ".",         "..",        "MY.TC.GRP",
-                        "A\\B.GRP",  "A/B.GRP",   "A:B.GRP",   "A\tB.GRP",  "A\nB.GRP",  "A\x7f.GRP"};
+                        "A\\B.GRP",  "A:B.GRP",   "A\tB.GRP",  "A\nB.GRP",  "A\x7f.GRP"};
     refused << QString::fromLatin1("\xe9T\xe9.GRP");
     for (char c : QByteArray("\"+,;=[]*?<>|"))
         refused << QString("A%1B.GRP").arg(QChar(c));
@@ -118,7 +120,7 @@ TEST(Files, NamesGivenToDosAreEightThreeOfLegalCharactersAndNoDevice)
     for (const QString& device : devices)
         refused << device << device.toLower() + ".grp" << device + ".CON";
     for (const QString& name : refused)
-        EXPECT_FALSE(isDosName(name)) << name.toStdString();
+        EXPECT_FALSE(dosNameRefusal(name).isEmpty()) << name.toStdString();
 }
 
 TEST(Files, DosNameRefusalNamesTheFileWhyAndWhatDosNeeds)

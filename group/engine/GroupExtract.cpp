@@ -14,7 +14,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -114,18 +113,6 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
             return fail();
     }
 
-    // The read-only attribute as isReadOnly reads it: the owner's write bit,
-    // and what access says, asked only when the owner is someone else.
-    struct statvfs mount {
-    };
-    const bool readOnlyMount = ::fstatvfs(index.fd(), &mount) == 0 && (mount.f_flag & ST_RDONLY);
-    const uid_t user = ::getuid();
-    const auto readOnly = [&](const Target& t) {
-        return !(t.st.st_mode & S_IWUSR) || readOnlyMount ||
-               (t.st.st_uid != user &&
-                ::faccessat(index.fd(), QFile::encodeName(t.file).constData(), W_OK, 0) != 0);
-    };
-
     FileExistsAnswer memory = FileExistsAnswer::None;
     bool listingCleared = false, asked = false;
     QSet<QString> written; // case-folded names written by this call
@@ -150,7 +137,7 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
                     memory = question.ask(name + " already exists!");
                     asked = true;
                     write = memory == FileExistsAnswer::Yes || memory == FileExistsAnswer::YesToAll;
-                } else if (readOnly(t)) {
+                } else if (index.isReadOnly(t.file, t.st)) {
                     return fail();
                 }
             }

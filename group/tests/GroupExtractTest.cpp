@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ public:
     FileExistsAnswer ask(const QString& caption) override
     {
         captions.append(caption);
+        if (onAsk) onAsk();
         if (m_answers.isEmpty()) {
             ADD_FAILURE() << "unexpected question: " << caption.toStdString();
             return FileExistsAnswer::No;
@@ -51,6 +53,7 @@ public:
 
     QStringList captions;
     int finishedCalls = 0;
+    std::function<void()> onAsk; // what changes on disk while the dialog is up
 
 private:
     QList<FileExistsAnswer> m_answers;
@@ -305,6 +308,50 @@ TEST_F(Extract, NeverWritesThroughALinkAFolderOrTheGroupItself)
             EXPECT_EQ(readAll(group), groupBytes) << c.why;
             EXPECT_EQ(readAll(outside), "outside") << c.why;
         }
+    }
+}
+
+TEST_F(Extract, WhatTurnsUpWhileTheQuestionIsOpenIsLookedAtByTheSameRules)
+{
+    const QString outside = env.write("outside.txt", "outside");
+    const struct {
+        const char* why;
+        std::function<void(const QString& target, const QString& group)> replace;
+    } cases[] = {
+        {"a link", [&](const QString& target, const QString&) { QFile::link(outside, target); }},
+        {"a fifo", [&](const QString& target,
+                       const QString&) { ::mkfifo(QFile::encodeName(target).constData(), 0644); }},
+        {"the group itself",
+         [&](const QString& target, const QString& group) {
+             ::link(QFile::encodeName(group).constData(), QFile::encodeName(target).constData());
+         }},
+    };
+    for (const auto& c : cases) {
+        const QString out = env.folder(QString("out-%1").arg(c.why));
+        const QByteArray groupBytes = groupOf({{"A.TXT", "new a"}, {"B.TXT", "new b"}});
+        const QString group = env.write(QString("out-%1/T.GRP").arg(c.why), groupBytes);
+        env.write(QString("out-%1/A.TXT").arg(c.why), "old a");
+        const QString b = env.write(QString("out-%1/B.TXT").arg(c.why), "old b");
+        ExtractOptions.ConfirmOverwrite = true;
+        ScriptedDialogs failed;
+        failed.answerMsg(platform::vbOK);
+        ScriptedQuestion question({FileExistsAnswer::No, FileExistsAnswer::Yes});
+        question.onAsk = [&] {
+            if (question.captions.size() != 1) return;
+            QFile::remove(b);
+            c.replace(b, group);
+        };
+        EXPECT_TRUE(ExtractAllEntries(group, out, question)) << c.why;
+        EXPECT_EQ(failed.messages(), QStringList({kExtractFailed})) << c.why;
+        EXPECT_EQ(question.captions, QStringList({"A.TXT already exists!"})) << c.why;
+        EXPECT_EQ(filesIn(out), QStringList({"A.TXT", "B.TXT", "T.GRP"})) << c.why;
+        EXPECT_EQ(readAll(out + "/A.TXT"), "old a") << c.why;
+        EXPECT_EQ(readAll(outside), "outside") << c.why;
+        EXPECT_EQ(readAll(group), groupBytes) << c.why;
+        struct stat st {
+        };
+        ASSERT_EQ(::lstat(QFile::encodeName(b).constData(), &st), 0) << c.why;
+        EXPECT_FALSE(S_ISREG(st.st_mode) && st.st_nlink == 1) << c.why;
     }
 }
 

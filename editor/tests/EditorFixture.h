@@ -4,6 +4,7 @@
 #include "PropertyPanes.h"
 #include "ucConEdit.h"
 
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
@@ -27,10 +28,9 @@ class EditorTest : public ::testing::Test
 protected:
     EditorTest()
     {
-        qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(env.folder("prog")));
+        programDir.set("MORVANE_PROGRAM_DIR", QFile::encodeName(env.folder("prog")));
         platform::settings::SaveSetting("Paths", "CONPath", env.folder("cons"));
     }
-    ~EditorTest() override { qunsetenv("MORVANE_PROGRAM_DIR"); }
 
     ucConEdit& make()
     {
@@ -61,6 +61,7 @@ protected:
     PropertyPanes* itemPanes() const { return edit->findChild<PropertyPanes*>(); }
 
     TestEnv env;
+    ScopedEnvironment programDir;
     ScriptedDialogs dialogs;
     std::unique_ptr<ucConEdit> edit;
 };

@@ -181,6 +181,27 @@ void frmModemSettings::cmbChooseModem_Click()
     txtHangUpString->setText(ModemSettings::hangUpString(modem));
 }
 
+QStringList frmModemSettings::listedModems() const
+{
+    QStringList listed;
+    for (int i = 0; i < cmbChooseModem->ListCount(); ++i)
+        listed << cmbChooseModem->List(i);
+    return listed;
+}
+
+void frmModemSettings::showAddedModem(const QString& name, const QString& init, const QString& hangUp)
+{
+    cmbChooseModem->AddItem(name);
+    for (int i = 0; i < cmbChooseModem->ListCount(); ++i)
+        if (cmbChooseModem->List(i) == name) {
+            cmbChooseModem->SetListIndex(i);
+            break;
+        }
+    // Over what choosing it filled in from the store.
+    txtInitString->setText(init);
+    txtHangUpString->setText(hangUp);
+}
+
 void frmModemSettings::cmdNewModem_Click()
 {
     frmNewModem add(this);

@@ -3,7 +3,6 @@
 #include "ButtonRow.h"
 #include "Dialogs.h"
 #include "FormPlacement.h"
-#include "ListCombo.h"
 #include "ModemSettings.h"
 #include "frmModemSettings.h"
 
@@ -61,24 +60,13 @@ void frmNewModem::cmdOk_Click()
     const QString name = txtModemName->text();
     const QString init = txtInitString->text();
     const QString hangUp = txtHangUpString->text();
-    ListCombo* list = m_settings->cmbChooseModem;
-    QStringList listed;
-    for (int i = 0; i < list->ListCount(); ++i)
-        listed << list->List(i);
     // The last check is for a listed modem of the same name in any letter case.
-    const QString refusal = ModemSettings::addRefusal(name, init, hangUp, listed);
+    const QString refusal = ModemSettings::addRefusal(name, init, hangUp, m_settings->listedModems());
     if (!refusal.isEmpty()) {
         platform::MsgBox(refusal, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
         return;
     }
     ModemSettings::addModem(name, init, hangUp);
-    list->AddItem(name);
-    for (int i = 0; i < list->ListCount(); ++i)
-        if (list->List(i) == name) {
-            list->SetListIndex(i);
-            break;
-        }
-    m_settings->txtInitString->setText(init);
-    m_settings->txtHangUpString->setText(hangUp);
+    m_settings->showAddedModem(name, init, hangUp);
     accept();
 }

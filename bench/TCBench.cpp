@@ -1,6 +1,8 @@
 // Installs and cleans up a TC whose group has 32767 members, 500 of them
 // shadowing files of a 3000-file game folder, and reads the TC's names from
-// that group with its CON as the last member. Run by hand:
+// that group with its CON as the last member; then reads the names from CONs
+// of one long line of level definitions (128 KB to 1 MB), whose time should
+// grow with the size, not its square. Run by hand:
 //   build/bin/tc_bench [folder]    (default: a temporary folder)
 // Each step runs in several rounds; the best round counts.
 
@@ -116,6 +118,23 @@ int main(int argc, char** argv)
                                       if (cache.ReadTCNames("Bench") != 0) std::exit(3);
                                   });
     std::printf("name read              %8.1f ms\n", namesMs);
+
+    // One line of "definelevelname" only, each hit's name the rest of that line.
+    SaveSetting("DefinedTCs", "LineVersionComp", "1.3D");
+    SaveSetting("DefinedTCs", "LineNAME", "Line");
+    SaveSetting("DefinedTCs", "LineGroupFile", tc + "/LINE.GRP");
+    for (const int kb : {128, 256, 512, 1024}) {
+        QByteArray line;
+        for (int n = 0; line.size() < kb * 1024; ++n)
+            line += "definelevelname 0 " + QByteArray::number(n % 11) + " e1l1.map 01:00 02:00 LEVEL ";
+        write(tc + "/LINE.GRP", "KenSilverman" + number(1) + QByteArray("LINE.CON").leftJustified(12, '\0') +
+                                    number(qint32(line.size())) + line);
+        const double lineMs = bestMs([] {},
+                                     [&] {
+                                         if (cache.ReadTCNames("Line") != 0) std::exit(5);
+                                     });
+        std::printf("one-line CON %4d KB    %8.1f ms\n", kb, lineMs);
+    }
     if (QDir(game).entryList(QDir::Files).size() != kGameFiles) return 4;
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "Files.h"
 #include "FormPlacement.h"
 #include "Preferences.h"
+#include "Process.h"
 #include "Settings.h"
 #include "Twips.h"
 #include "frmDirSel.h"
@@ -119,7 +120,7 @@ frmOptions::frmOptions(Preferences& prefs, QObject* launcher, QWidget* parent)
         grid->addWidget(open, gridRow, 2);
         grid->addWidget(clear, gridRow, 3);
         ++gridRow;
-        m_rows.append({*d.box, d.key, d.copy, d.file, d.missingText});
+        m_rows.append({*d.box, d.key, d.copy, d.file, d.missingText, d.openIndex < 2});
         const Row row = m_rows.last();
         connect(open, &QPushButton::clicked, this, [this, row] { cmdOpen_Click(row); });
         connect(clear, &QPushButton::clicked, this, [row] { row.box->clear(); });
@@ -166,6 +167,12 @@ void frmOptions::cmdOpen_Click(const Row& row)
     if (mstrPath.isEmpty()) mstrPath = mstrLastDir;
     // Cancel in the chooser leaves the row as it was.
     if (!frmDirSel::Choose(mstrPath, mstrLastDir)) return;
+    if (row.dosboxMounts) {
+        if (const QString refusal = platform::process::dosFolderRefusal(mstrPath); !refusal.isEmpty()) {
+            platform::MsgBox(refusal, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+            return;
+        }
+    }
     if (!row.requiredFile.isEmpty() &&
         !platform::files::FileExists(platform::files::joinPath(mstrPath, row.requiredFile))) {
         platform::MsgBox(row.missingText + mstrPath, platform::vbOKOnly | platform::vbExclamation, "MVV4");

@@ -49,6 +49,7 @@ private:
         QString* copy;
         QString requiredFile; // empty: any folder will do
         QString missingText;
+        bool dosboxMounts = false; // a game folder: DOSBox must be able to mount it
     };
 
     void load();

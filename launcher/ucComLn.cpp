@@ -20,6 +20,7 @@
 #include "SinglePlayerPanel.h"
 #include "StartedPrograms.h"
 #include "TCLaunch.h"
+#include "TCRunFollower.h"
 #include "ToolbarIcons.h"
 #include "Twips.h"
 #include "WaitCursor.h"
@@ -124,7 +125,8 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
     watchHooks.launchType = [this] { return comln::GetLaunchType(launchPanels()); };
     watchHooks.fakePlayersChosen = [this] { return m_misc->cboMulti->ListIndex() >= 0; };
     watchHooks.DukeWindowChanged = [this](bool visible) { emit DukeWindowChanged(visible); };
-    watchHooks.CleanUpTCLaunch = [this] { CleanUpTCLaunch(); };
+    m_tcRun = std::make_unique<TCRunFollower>(TCRunFollower::Hooks{[this] { CleanUpTCLaunch(); }, {}});
+    watchHooks.CleanUpTCLaunch = [this] { m_tcRun->CleanUpTCLaunch(); };
     m_watch = std::make_unique<ConsoleWatch>(m_module, watchHooks);
 
     connect(m_misc->cmdRTS, &QToolButton::clicked, this, &ucComLn::cmdRTS_Click);
@@ -568,10 +570,19 @@ class ucComLn::LaunchHandOffs : public LaunchHooks
 public:
     explicit LaunchHandOffs(ucComLn& control) : m_control(control) {}
 
+    bool RefuseTCNames() override
+    {
+        const QString refusal = comln::tc::RefusedDosName(m_control.m_game->cboTotConv->Text());
+        if (refusal.isEmpty()) return false;
+        platform::MsgBox(refusal, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+        return true;
+    }
     QString SetupTCLaunch(int) override
     {
-        return comln::tc::SetupTCLaunch(m_control.m_game->cboTotConv->Text(),
-                                        m_control.m_module.gameFolder());
+        const QString switches =
+            comln::tc::SetupTCLaunch(m_control.m_game->cboTotConv->Text(), m_control.m_module.gameFolder());
+        m_tcInstalled = !switches.isEmpty() && switches != "ERROR";
+        return switches;
     }
     void CleanUpTCLaunch() override { m_control.CleanUpTCLaunch(); }
     void SetConRtsOptions() override { m_control.SetConRtsOptions(); }
@@ -579,6 +590,7 @@ public:
     {
         m_control.m_gamePid = pid;
         m_control.m_watch->addProcess(pid);
+        m_control.m_tcRun->launched(pid, m_tcInstalled);
     }
     void StartDosWinWatch() override { m_control.StartDosWinWatch(); }
     void startGameTimer() override { m_control.startGameTimer(); }
@@ -599,6 +611,7 @@ public:
 private:
     ucComLn& m_control;
     std::unique_ptr<WaitCursor> m_wait;
+    bool m_tcInstalled = false;
 };
 
 void ucComLn::LaunchDuke()

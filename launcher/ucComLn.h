@@ -13,6 +13,7 @@
 #include <memory>
 
 class ConsoleWatch;
+class TCRunFollower;
 class ICPanel;
 class ModemSerialPanel;
 class MultiPlayerPanel;
@@ -137,6 +138,8 @@ private:
 
     ucModule m_module;
     std::unique_ptr<ConsoleWatch> m_watch;
+    // Cleans a TC launch up once its game has ended.
+    std::unique_ptr<TCRunFollower> m_tcRun;
     // The game the last launch started, 0 before one.
     qint64 m_gamePid = 0;
     // The names read for the TC last picked (read once for "1.4/1.5" TCs).

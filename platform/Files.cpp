@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <unistd.h>
@@ -90,6 +91,65 @@ bool isBareName(const QString& name)
 QString refusedNameMessage(const QString& name)
 {
     return QString("The name \"%1\" is not a plain file name and was refused.").arg(name);
+}
+
+namespace {
+
+// Besides letters and digits, the characters DOS takes in a file name.
+constexpr QLatin1String kDosPunctuation("!#$%&'()-@^_`{}~");
+
+bool isDosDevice(const QString& base)
+{
+    static const QStringList devices = [] {
+        QStringList d{"CON", "PRN", "AUX", "NUL", "CLOCK$"};
+        for (int n = 1; n <= 9; ++n)
+            d << QString("COM%1").arg(n) << QString("LPT%1").arg(n);
+        return d;
+    }();
+    return devices.contains(base, Qt::CaseInsensitive);
+}
+
+// Why DOS cannot open a file by this name; "" when it can.
+QString dosNameProblem(const QString& name)
+{
+    if (name.isEmpty()) return QStringLiteral("the name is empty");
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == ' ') return QStringLiteral("its name holds a blank");
+        if (u < 0x20 || u == 0x7f)
+            return "its name holds the control character 0x" +
+                   QString::number(u, 16).toUpper().rightJustified(2, '0');
+        const bool legal = (u < 0x80 && c.isLetterOrNumber()) || u == '.' || kDosPunctuation.contains(c);
+        if (!legal) return QString("its name holds \"%1\"").arg(c);
+    }
+    const qsizetype dot = name.indexOf('.');
+    if (dot >= 0 && name.indexOf('.', dot + 1) >= 0)
+        return QStringLiteral("its name holds more than one dot");
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString extension = dot < 0 ? QString() : name.mid(dot + 1);
+    if (base.isEmpty()) return QStringLiteral("nothing stands before the dot");
+    if (base.size() > 8) return QStringLiteral("its name is longer than 8 characters before the dot");
+    if (dot >= 0 && extension.isEmpty()) return QStringLiteral("nothing follows the dot");
+    if (extension.size() > 3) return QStringLiteral("its extension is longer than 3 characters");
+    if (isDosDevice(base)) return base.toUpper() + " is a DOS device";
+    return QString();
+}
+
+} // namespace
+
+bool isDosName(const QString& name)
+{
+    return dosNameProblem(name).isEmpty();
+}
+
+QString dosNameRefusal(const QString& path)
+{
+    const QString problem = dosNameProblem(nameOf(path));
+    if (problem.isEmpty()) return QString();
+    return path + " cannot be opened by DOS: " + problem +
+           ". DOS needs a name of at most 8 characters, a dot and at most 3 more, made of letters, digits "
+           "and ! # $ % & ' ( ) - @ ^ _ ` { } ~, and not a device name (CON, PRN, AUX, NUL, COM1 to COM9, "
+           "LPT1 to LPT9, CLOCK$), with or without an extension.";
 }
 
 namespace {

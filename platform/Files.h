@@ -42,6 +42,13 @@ bool isBareName(const QString& name);
 // The message for a refused name.
 QString refusedNameMessage(const QString& name);
 
+// DOS opens the file by this name, as a switch or a file of the game folder:
+// an 8.3 name of DOS-legal characters that is no DOS device (CON, NUL.GRP).
+bool isDosName(const QString& name);
+// "" when the last component of path is such a name, else the message naming
+// the file, why DOS cannot open it and what DOS needs.
+QString dosNameRefusal(const QString& path);
+
 // Writes content to a temporary file beside the target and renames it over
 // the target; an existing target keeps its name (resolved ignoring case) and
 // its permissions, a read-only one included. On failure the old file stays as

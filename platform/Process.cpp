@@ -39,6 +39,19 @@ QString dosQuoted(const QString& folder)
 
 } // namespace
 
+QString dosFolderRefusal(const QString& folder)
+{
+    for (QChar c : folder) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f)
+            return QString("DOSBox cannot use the folder %1: its name holds the control character 0x%2.")
+                .arg(folder, QString::number(u, 16).toUpper().rightJustified(2, '0'));
+    }
+    if (folder.contains('"'))
+        return QString("DOSBox cannot use the folder %1: its name holds a double quote.").arg(folder);
+    return QString();
+}
+
 QStringList dosboxArguments(const QString& programPath, const QString& argumentText,
                             const QString& workingFolder, WindowStyle style)
 {
@@ -54,6 +67,9 @@ QStringList dosboxArguments(const QString& programPath, const QString& argumentT
     }
     const QString tail = argumentText.trimmed();
     if (!tail.isEmpty()) command += ' ' + tail;
+    // MOUNT, IMGMOUNT and BOOT are refused from here on.
+    args << "-c"
+         << "z:\\config.com -securemode";
     args << "-c" << batchLiteral(command) << "-c"
          << "exit";
     if (style == WindowStyle::Maximized) args << "-fullscreen";
@@ -87,14 +103,10 @@ StartResult startProgram(const QString& programPath, const QString& argumentText
                                .arg(QFileInfo(program).fileName());
             return result;
         }
-        // DOSBox's mount command takes the folder in double quotes and cannot hold one itself.
         const QString folder = workingFolder.isEmpty() ? QFileInfo(program).absolutePath() : workingFolder;
         for (const QString& f : {folder, QFileInfo(program).absolutePath()}) {
-            if (f.contains('"')) {
-                result.error =
-                    QString("DOSBox cannot use the folder %1: its name holds a double quote.").arg(f);
-                return result;
-            }
+            result.error = dosFolderRefusal(f);
+            if (!result.error.isEmpty()) return result;
         }
         executable = dosboxProgram();
         args = dosboxArguments(program, argumentText, workingFolder, style);

@@ -22,7 +22,15 @@ bool isDosProgram(const QString& path);
 // The DOSBox executable: MORVANE_DOSBOX, else "dosbox" on PATH.
 QString dosboxProgram();
 
+// DOSBox runs each -c text as a batch line: a folder whose name holds a line
+// break or another control character, or a double quote (which its mount
+// command cannot take), would run the rest as commands of its own. "" when
+// DOSBox can mount the folder, else the message naming it.
+QString dosFolderRefusal(const QString& folder);
+
 // The arguments DOSBox gets for a DOS program started from a working folder.
+// After the mount and drive lines DOSBox switches to its secure mode, so the
+// program cannot mount any other host folder.
 QStringList dosboxArguments(const QString& programPath, const QString& argumentText,
                             const QString& workingFolder, WindowStyle style);
 

@@ -390,6 +390,16 @@ void frmScript::cmdSave_Click()
         platform::MsgBox(refused, platform::vbExclamation, kTitle);
         return;
     }
+    // A player's launch copies these files into the game folder, where DOS
+    // opens them by these names; the text file is never installed.
+    const TcsFile::ScriptFields f = Fields();
+    for (const QString& name : QStringList{f.groupFile, f.gameCon} + f.otherFiles) {
+        if (name.isEmpty()) continue;
+        if (const QString refusal = platform::files::dosNameRefusal(name); !refusal.isEmpty()) {
+            platform::MsgBox(refusal + "\nSave aborted.", platform::vbExclamation, kTitle);
+            return;
+        }
+    }
     bool cancelled = true;
     const QString path = ShowSaveDialog(cancelled);
     if (cancelled) return;

@@ -104,7 +104,8 @@ TEST_F(HostTest, GameToolStartsInTheGameFolderThroughDosbox)
     part<QAction>(w, "mnuFileOpenBuild")->trigger();
     qunsetenv("MORVANE_DOSBOX");
     EXPECT_EQ(QString::fromUtf8(waitForFile(log)),
-              game + "\n-c\nmount c \"" + game + "\"\n-c\nc:\n-c\nBUILD.EXE\n-c\nexit\n");
+              game + "\n-c\nmount c \"" + game +
+                  "\"\n-c\nc:\n-c\nz:\\config.com -securemode\n-c\nBUILD.EXE\n-c\nexit\n");
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
@@ -112,8 +113,10 @@ TEST_F(HostTest, GameToolStartsInTheGameFolderThroughDosbox)
 TEST_F(HostTest, GameToolThatCannotStartSaysWhy)
 {
     const QString game = env.folder("Duke 3D"), quoted = env.folder("say \"cheese\"");
+    const QString broken = env.folder("Duke\nmount d x");
     env.write("Duke 3D/BUILD.EXE", "MZ");
     env.write("say \"cheese\"/build.exe", "MZ");
+    env.write("Duke\nmount d x/BUILD.EXE", "MZ");
     const QString noDosbox = env.file("gone/dosbox");
     const QString recorder = dosboxRecorder(env, env.file("dosbox.log"));
     const struct {
@@ -121,6 +124,8 @@ TEST_F(HostTest, GameToolThatCannotStartSaysWhy)
     } cases[] = {
         {game, noDosbox, noDosbox + " could not be started."},
         {quoted, recorder, "DOSBox cannot use the folder " + quoted + ": its name holds a double quote."},
+        {broken, recorder,
+         "DOSBox cannot use the folder " + broken + ": its name holds the control character 0x0A."},
     };
     SaveSetting("Prefs", "LastVersion", "Duke13d");
     for (const auto& c : cases) {

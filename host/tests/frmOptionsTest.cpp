@@ -75,6 +75,40 @@ TEST_F(OptionsTest, ChosenFolderMustHoldTheRowsProgram)
     }
 }
 
+// DOSBox mounts a game folder in a batch line of its own: a folder it would
+// read as more than that is not taken, even when it holds the game.
+TEST_F(OptionsTest, GameRowsRefuseFoldersDosboxCannotMount)
+{
+    const struct {
+        QString name, why;
+    } cases[] = {
+        {"games/duke\nmount d ", "the control character 0x0A"},
+        {"games/duke\tx", "the control character 0x09"},
+        {QString("games/duke") + QChar(0x7f), "the control character 0x7F"},
+        {"games/say \"cheese\"", "a double quote"},
+    };
+    for (const auto& c : cases) {
+        const QString folder = env.folder(c.name);
+        env.write(c.name + "/DUKE3D.EXE", "MZ");
+        for (int openIndex : {0, 1}) {
+            gstrDuke13dPath = gstrDuke15Path = game;
+            frmOptions dlg(&launcher);
+            dlg.show();
+            auto* box = dlg.findChild<QLabel*>(openIndex == 0 ? "lblDuke13dDir" : "lblDuke15Dir");
+            dialogs.clear();
+            dialogs.answerFolder(folder).answerMsg(platform::vbOK);
+            dlg.cmdOpen[openIndex]->click();
+            EXPECT_EQ(dialogs.pending(), 0);
+            EXPECT_EQ(dialogs.messages(), QStringList{"DOSBox cannot use the folder " + folder +
+                                                      ": its name holds " + c.why + "."});
+            EXPECT_EQ(dialogs.calls().value(1).icon, platform::vbExclamation);
+            EXPECT_EQ(box->text(), game);
+            dlg.cmdOptOk->click();
+            EXPECT_EQ(GetAllSettings("Paths"), Entries{}) << "nothing was saved";
+        }
+    }
+}
+
 TEST_F(OptionsTest, ChooserStartsAtTheRowThenTheLastChoiceAndCancelKeepsTheRow)
 {
     prefs.Duke13dPath = game;

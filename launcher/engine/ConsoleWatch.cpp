@@ -150,8 +150,8 @@ void ConsoleWatch::Timer()
             if (!done) return;
             act(QStringLiteral("COMMIT"), HideWindow);
         }
-        // The game still runs in the hidden console: no clean-up; the
-        // host's next start undoes the TC launch.
+        // The game still runs in the hidden console: no clean-up here; the
+        // launcher takes the TC away once the game's process has ended.
         if (done) end();
     }
 }

@@ -110,7 +110,8 @@ bool ICLaunch::drive(qint64 pid, const QString& firstButton, const QString& seco
 {
     const QString pressYourself = "Morvane cannot press the IC tool's buttons here.\r\n" + instruction;
     const bool canPress = platform::WindowSystem::instance()->canPressButtons();
-    const platform::WindowId main = modAPI::WaitForWindow(QStringLiteral("iC"), m_bounds.mainWindowMs, pid);
+    const platform::WindowId main =
+        modAPI::WaitForWindow(QStringLiteral("iC"), m_bounds.mainWindowMs, pid, modAPI::TitleRule::Begins);
     if (main == 0) {
         inform("The IC tool did not open its window in time.\r\n" + pressYourself);
         return false;
@@ -120,7 +121,8 @@ bool ICLaunch::drive(qint64 pid, const QString& firstButton, const QString& seco
         return false;
     }
     WaitOperation();
-    const platform::WindowId second = modAPI::WaitForWindow(secondWindow, m_bounds.secondWindowMs, pid);
+    const platform::WindowId second =
+        modAPI::WaitForWindow(secondWindow, m_bounds.secondWindowMs, pid, modAPI::TitleRule::Begins);
     if (second == 0 || PressWindowButton(second, QStringLiteral("OK")) != Press::Pressed) {
         inform(pressYourself);
         return false;

@@ -11,7 +11,8 @@ class rtbText;
 
 // Starts the IC tool for a join or a host and presses its buttons in order:
 // "&JOIN" (or "&HOST") in "iC", then "OK" in "Get Address" (or "Game
-// Options"). The choices go into ic.ini first. Every failure shows its own
+// Options"). A window is the one whose caption, leading blanks removed,
+// begins with its text, letter case counting. The choices go into ic.ini first. Every failure shows its own
 // message; where the buttons cannot be pressed the player is told which.
 class ICLaunch
 {

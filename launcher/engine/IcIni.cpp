@@ -50,15 +50,30 @@ qsizetype headerLine(const QString& text, const QList<Line>& lines, const QStrin
     return -1;
 }
 
+// The blanks and tabs a key line may start with.
+qsizetype indentOf(QStringView line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
+        ++i;
+    return i;
+}
+
 // The index of the key's line within the section that starts after line h, or -1.
 qsizetype keyLine(const QString& text, const QList<Line>& lines, qsizetype h, const QString& key)
 {
     for (qsizetype i = h + 1; i < lines.size(); ++i) {
         const QStringView line = viewOf(text, lines[i]);
         if (isHeader(line)) break;
-        if (line.startsWith(key, Qt::CaseInsensitive)) return i;
+        if (line.mid(indentOf(line)).startsWith(key, Qt::CaseInsensitive)) return i;
     }
     return -1;
+}
+
+// Where the key itself starts on its line.
+qsizetype keyStart(const QString& text, const Line& line)
+{
+    return line.start + indentOf(viewOf(text, line));
 }
 
 QString withoutControls(const QString& value)
@@ -87,7 +102,8 @@ std::optional<QString> readKey(const QString& text, const QString& header, const
     if (h < 0) return std::nullopt;
     const qsizetype k = keyLine(text, lines, h, key);
     if (k < 0) return std::nullopt;
-    return viewOf(text, lines[k]).mid(key.size()).toString();
+    const qsizetype value = keyStart(text, lines[k]) + key.size();
+    return QStringView(text).mid(value, lines[k].end - value).toString();
 }
 
 bool setKey(QString* text, const QString& header, const QString& key, const QString& value)
@@ -97,7 +113,8 @@ bool setKey(QString* text, const QString& header, const QString& key, const QStr
     if (h < 0) return false;
     const QString entry = key + withoutControls(value);
     if (const qsizetype k = keyLine(*text, lines, h, key); k >= 0) {
-        text->replace(lines[k].start, lines[k].end - lines[k].start, entry);
+        const qsizetype start = keyStart(*text, lines[k]);
+        text->replace(start, lines[k].end - start, entry);
         return true;
     }
     const QString eol = lineEndOf(*text);

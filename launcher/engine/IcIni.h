@@ -6,8 +6,9 @@
 
 // The keys of the IC tool's settings file that the launcher reads and
 // writes. A key counts only as a whole key at the start of a line inside its
-// own section: "IP_Text=" is neither "LastIP_Text=" nor the same key of
-// another section. Everything else of the file stays byte for byte.
+// own section, after any blanks and tabs the line starts with: "IP_Text=" is
+// neither "LastIP_Text=" nor the same key of another section. Everything else of the file stays byte for
+// byte.
 namespace comln::icini {
 
 // The first line end of the text ("\r\n", "\n" or "\r"); "\r\n" without one.

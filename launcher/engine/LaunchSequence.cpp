@@ -48,6 +48,14 @@ int LaunchSequence::GetLaunchOptions(QString* switches)
 {
     const int mode = comln::ValidateLaunchOptions(m_panels);
     if (mode == NoMode) return NoMode;
+    // Composing copies the user map: a folder DOSBox cannot mount and TC
+    // files DOS cannot open are refused before that.
+    if (const QString refusal = platform::process::dosFolderRefusal(m_settings.gameFolder);
+        !refusal.isEmpty()) {
+        warn(refusal + "\r\nLaunch aborted.");
+        return NoMode;
+    }
+    if (m_hooks.RefuseTCNames()) return NoMode;
     const bool noMonsters = m_panels.chkNoMons;
     const std::optional<QString> built = comln::BuildLaunchOptions(mode, m_panels, m_settings.gameFolder);
     if (m_panels.chkNoMons != noMonsters) m_hooks.noMonstersChanged(m_panels.chkNoMons);

@@ -15,6 +15,9 @@ public:
     virtual ~LaunchHooks() = default;
 
     // The TC switches, "" without a TC, or "ERROR" after its own message.
+    // True after its message: a file of the chosen TC has a name DOS cannot
+    // open. Asked before anything of the launch is written.
+    virtual bool RefuseTCNames() { return false; }
     virtual QString SetupTCLaunch(int /*mode*/) { return QString(); }
     virtual void CleanUpTCLaunch() {}
     virtual void SetConRtsOptions() {}
@@ -56,8 +59,8 @@ public:
     static QString programFor(int mode, const LaunchPanels& p);
 
 private:
-    // Runs the validation and, for a valid mode, composes the switches;
-    // 0 when the launch must end.
+    // Runs the validation and, for a valid mode that DOS can be given,
+    // composes the switches; 0 when the launch must end.
     int GetLaunchOptions(QString* switches);
 
     LaunchPanels& m_panels;

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace comln::tc {
 namespace {
@@ -58,6 +59,9 @@ struct Step {
     bool replacedExisting = false; // Copy: a game-folder file stood at the name
     bool existingDeleted = false;  // Copy: ... and was deleted, not set aside
 
+    // Tab-separated; the source, the one field that may hold a tab or a
+    // line break, stands between three fields and two that never do, so the
+    // text reads back whatever the source's path holds.
     QString encode() const
     {
         static const char* kinds[] = {"SETASIDE", "DELETE", "COPY"};
@@ -68,21 +72,26 @@ struct Step {
     static std::optional<Step> decode(const QString& text)
     {
         const QStringList f = text.split('\t');
-        if (f.size() != 6 || !files::isBareName(f[1])) return std::nullopt;
+        if (f.size() < 6) return std::nullopt;
+        const QString& kindText = f[0];
+        const QString& replaced = f[f.size() - 2];
+        const QString& deleted = f[f.size() - 1];
         Step s;
-        if (f[0] == "SETASIDE")
+        if (kindText == "SETASIDE")
             s.kind = SetAside;
-        else if (f[0] == "DELETE")
+        else if (kindText == "DELETE")
             s.kind = Delete;
-        else if (f[0] == "COPY")
+        else if (kindText == "COPY")
             s.kind = Copy;
         else
             return std::nullopt;
+        auto isFlag = [](const QString& v) { return v == "0" || v == "1"; };
+        if (!isFlag(replaced) || !isFlag(deleted) || !files::isBareName(f[1])) return std::nullopt;
         s.name = f[1];
         s.aside = f[2];
-        s.source = f[3];
-        s.replacedExisting = f[4] == "1";
-        s.existingDeleted = f[5] == "1";
+        s.source = f.mid(3, f.size() - 5).join('\t');
+        s.replacedExisting = replaced == "1";
+        s.existingDeleted = deleted == "1";
         if (!s.aside.isEmpty() && !files::isBareName(s.aside)) return std::nullopt;
         return s;
     }
@@ -103,6 +112,25 @@ bool sameFile(const QString& a, const QString& b)
     return ::lstat(QFile::encodeName(a).constData(), &sa) == 0 &&
            ::lstat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
+}
+
+// A folder whose entries can be looked up; a drive or share not mounted yet is not.
+bool reachable(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat st {
+    };
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           ::access(path.constData(), R_OK | X_OK) == 0;
+}
+
+// The game's own program, group, settings and saved games: under "Delete"
+// these are set aside all the same, since nothing else could bring them back.
+bool isGamesOwn(const QString& name)
+{
+    static const QStringList kinds{"EXE", "COM", "BAT", "GRP", "CFG", "SAV"};
+    return name.compare("COMMIT.DAT", Qt::CaseInsensitive) == 0 ||
+           kinds.contains(QFileInfo(name).suffix(), Qt::CaseInsensitive);
 }
 
 bool removeEntry(const QString& path)
@@ -253,13 +281,13 @@ Plan makePlan(const Definition& d, const QStringList& members, const QString& ga
         Step aside;
         bool setAside = false, deleted = false;
         if (t.exists) {
-            if (cleanup == "DELETE") {
+            if (cleanup == "DELETE" && !isGamesOwn(t.name)) {
                 Step del;
                 del.kind = Step::Delete;
                 del.name = t.name;
                 plan.steps << del;
                 deleted = true;
-            } else if (cleanup == "RENAME" || copy) {
+            } else if (cleanup == "RENAME" || cleanup == "DELETE" || copy) {
                 // Under "None" a copy never overwrites: the file is set aside all the same.
                 aside.kind = Step::SetAside;
                 aside.name = t.name;
@@ -318,11 +346,25 @@ std::optional<QStringList> ListTCs(const QString& version)
     return names;
 }
 
+QString RefusedDosName(const QString& tcText)
+{
+    if (tcText.isEmpty() || tcText.toUpper() == kOriginal) return QString();
+    const Definition d = readDefinition(platform::settings::GetAllSettings("DefinedTCs"), tcText);
+    for (const QString& path : d.copies)
+        if (const QString refusal = files::dosNameRefusal(path); !refusal.isEmpty())
+            return refusal + kAborted;
+    return QString();
+}
+
 QString SetupTCLaunch(const QString& tcText, const QString& gameFolder)
 {
+    if (const QString refusal = RefusedDosName(tcText); !refusal.isEmpty()) {
+        exclaim(refusal);
+        return "ERROR";
+    }
     QString failed;
     if (!CleanUpTCLaunch(&failed)) {
-        exclaim("An earlier TC launch could not be undone: " + failed + " is in the way." + kAborted);
+        exclaim("An earlier TC launch could not be undone: " + failed + kAborted);
         return "ERROR";
     }
     if (tcText.isEmpty() || tcText.toUpper() == kOriginal) return QString();
@@ -368,7 +410,7 @@ QString SetupTCLaunch(const QString& tcText, const QString& gameFolder)
     return d.switches;
 }
 
-bool CleanUpTCLaunch(QString* failedPath)
+bool CleanUpTCLaunch(QString* why)
 {
     const Entries section = platform::settings::GetAllSettings(kSection);
     QString launched, folder;
@@ -381,14 +423,23 @@ bool CleanUpTCLaunch(QString* failedPath)
     if ((launched.isEmpty() || launched == kOriginal) && steps.isEmpty()) return true;
 
     std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Backwards; a step that cannot be undone keeps itself and every earlier step.
     Entries remaining;
     for (const auto& [n, text] : steps) {
-        const std::optional<Step> s = Step::decode(text);
-        if (!s) continue; // not one of ours: nothing to undo
-        if (!remaining.isEmpty() || folder.isEmpty() || !undo(*s, folder)) {
-            if (remaining.isEmpty() && failedPath) *failedPath = files::joinPath(folder, s->name);
-            remaining.prepend({kStep + QString::number(n), text});
+        if (remaining.isEmpty()) {
+            const std::optional<Step> s = Step::decode(text);
+            QString reason;
+            if (!s)
+                reason = "its record in the settings cannot be read.";
+            else if (folder.isEmpty() || !reachable(folder))
+                reason =
+                    (folder.isEmpty() ? QStringLiteral("the game folder") : folder) + " cannot be reached.";
+            else if (!undo(*s, folder))
+                reason = files::joinPath(folder, s->name) + " is in the way.";
+            if (reason.isEmpty()) continue;
+            if (why) *why = reason;
         }
+        remaining.prepend({kStep + QString::number(n), text});
     }
     if (remaining.isEmpty()) return writeJournal({{kLaunched, QString()}, {kLaunchType, QString()}});
     Entries journal{{kLaunched, launched}, {kLaunchType, QString()}, {kFolder, folder}};

@@ -23,15 +23,23 @@ namespace comln::tc {
 // is then left as it is).
 std::optional<QStringList> ListTCs(const QString& version);
 
+// The TC's group, game CON and further files reach the game by their names
+// (" /gMYTC.GRP", files of the game folder): "" when DOS can open each by its
+// name, else the message for the first that it cannot.
+QString RefusedDosName(const QString& tcText);
+
 // Installs the TC named tcText into the game folder. Any launch recorded
-// earlier is undone first. Returns "" without a TC, the switches
+// earlier is undone first. Under "Delete" the game's own programs, groups,
+// settings and saved games (*.EXE, *.COM, *.BAT, *.GRP, *.CFG, *.SAV,
+// COMMIT.DAT) are set aside as under "Rename"; other shadowed files go. Returns "" without a TC, the switches
 // (" /gMYTC.GRP /xMYTC.CON") after an install, or "ERROR" after its message.
 QString SetupTCLaunch(const QString& tcText, const QString& gameFolder);
 
 // Undoes the recorded launch, silently. False when a step could not be
-// undone: that step and the ones before it stay recorded for the next
-// clean-up, and failedPath names the file that stopped it.
-bool CleanUpTCLaunch(QString* failedPath = nullptr);
+// undone (a file in the way, the game folder out of reach, a step that does
+// not read back): that step and the ones before it stay recorded with
+// TCLaunched for the next clean-up, and why says what stopped it.
+bool CleanUpTCLaunch(QString* why = nullptr);
 
 // Test seam: runs after the record is written, after each file step of the
 // install and after each piece of a copy.

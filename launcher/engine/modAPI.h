@@ -12,10 +12,17 @@ namespace modAPI {
 // Captions are compared by their first 254 characters.
 platform::WindowId FindWindowLike(platform::WindowId start, const QString& pattern);
 
-// Waits for a top-level window captioned exactly title (letter case
-// ignored), letting events run meanwhile; the window, or 0 when none came in
-// time. With a pid whose window the layer knows, only that process's topmost
+// How a caption names the window waited for.
+enum class TitleRule {
+    Exact,  // the whole caption is the title, letter case ignored
+    Begins, // the caption, leading blanks removed, begins with it, letter case counting
+};
+
+// Waits for a top-level window whose caption the rule takes for title,
+// letting events run meanwhile; the window, or 0 when none came in time.
+// With a pid whose window the layer knows, only that process's topmost
 // window counts.
-platform::WindowId WaitForWindow(const QString& title, int timeoutMs = 30000, qint64 pid = 0);
+platform::WindowId WaitForWindow(const QString& title, int timeoutMs = 30000, qint64 pid = 0,
+                                 TitleRule rule = TitleRule::Exact);
 
 } // namespace modAPI

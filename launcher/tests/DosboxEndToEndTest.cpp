@@ -1,6 +1,7 @@
 // A whole game under the real DOSBox on an X server of the test's own: the
 // launch installs a TC, the console watch follows DOSBox's window through
-// the X11 backend and, once DOSBox has closed, cleans the TC up.
+// the X11 backend and, once DOSBox has closed, cleans the TC up; with no
+// console preference on, the launcher takes the TC away once DOSBox has ended.
 #include "ConsoleWatch.h"
 #include "LauncherTestUtil.h"
 #include "Process.h"
@@ -28,6 +29,34 @@ namespace {
 
 // Waits about 3 s (INT 15h, AH 86h: 2D0000h microseconds) and ends (INT 21h, AH 4Ch).
 const QByteArray kWaitingProgram = QByteArray::fromHex("B486B92D00BA0000CD15B8004CCD21");
+
+// A program that tries to leave its drive: it writes its command tail to
+// ARGS.TXT in the current folder, runs Z:\MOUNT.COM (INT 21h, AX 4B00h) with
+// the tail " X <hostFolder>" and creates X:\ESCAPED.TXT on the drive that
+// MOUNT made. Code at 100h, its names and EXEC block from 15Ch, MOUNT's
+// tail at 18Fh.
+QByteArray mountingProgram(const QString& hostFolder)
+{
+    QByteArray program = QByteArray::fromHex(
+        // create ARGS.TXT (AH 3Ch), write the tail at 80h (AH 40h), close (AH 3Eh)
+        "B43C31C9BA7801CD217211"
+        "89C3B4408A0E8000BA8100CD21"
+        "B43ECD21"
+        // keep 64 KB (AH 4Ah); fill in the block's segments; EXEC
+        "B44ABB0010CD21"
+        "8CC8A38501A38901A38D01"
+        "BB8101BA5C01B8004BCD21"
+        // DS, ES and SS:SP again; create X:\ESCAPED.TXT and close it; end (AH 4Ch)
+        "8CC88ED88EC0FA8ED0BCFEFFFB"
+        "B43C31C9BA6901CD217206"
+        "89C3B43ECD21"
+        "B8004CCD21");
+    program += QByteArray("Z:\\MOUNT.COM\0X:\\ESCAPED.TXT\0ARGS.TXT\0", 37);
+    // environment 0 (the parent's), tail 18Fh, FCBs at 5Ch and 6Ch
+    program += QByteArray::fromHex("00008F0100005C0000006C000000");
+    const QByteArray tail = " X " + QFile::encodeName(hostFolder);
+    return program + char(tail.size()) + tail + '\r';
+}
 
 // The first tick comes while DOSBox is still opening its window.
 constexpr int kFirstTickMs = 1;
@@ -230,7 +259,155 @@ void playAGameWithATC(XServer::Manager manager)
     EXPECT_TRUE(QFile::exists(home + "/.dosbox")) << "DOSBox kept its settings in the temporary home";
 }
 
+// The processes whose command line holds an argument containing text.
+QList<qint64> processesWith(const QString& text)
+{
+    QList<qint64> pids;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number) continue;
+        QFile cmdline("/proc/" + entry + "/cmdline");
+        if (!cmdline.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& argument : cmdline.readAll().split('\0'))
+            if (QFile::decodeName(argument).contains(text) && platform::process::isRunning(pid))
+                pids.append(pid);
+    }
+    return pids;
+}
+
+// Both console preferences "No": no watch runs, and the launcher still takes
+// the TC away once DOSBox has ended, while it runs on.
+void playAGameWithATCAndNoWatch(XServer::Manager manager)
+{
+    XServer x(manager);
+    if (!x.failure().isEmpty()) GTEST_SKIP() << "No X server for this test: " << x.failure().toStdString();
+    TestEnv env;
+    const QString home = env.folder("home");
+    const QString failure = dosboxFailure(home);
+    if (!failure.isEmpty()) GTEST_SKIP() << "DOSBox cannot run for this test: " << failure.toStdString();
+    ScopedEnvironment temporaryHome({"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}, QFile::encodeName(home));
+    WatchedDesktop desktop(x.displayName());
+
+    const QString game = env.folder("duke3d");
+    env.write("duke3d/DUKE3D.EXE", kWaitingProgram);
+    env.write("duke3d/E1L1.MAP", "the user's map");
+    defineMyTC(env, game);
+    platform::settings::SaveSetting("Prefs", "CloseDosWin", "No");
+    platform::settings::SaveSetting("Prefs", "HideDosWin", "No");
+    const QMap<QString, QByteArray> before = contents(game);
+
+    ucComLn control;
+    auto* tmrDosWin = child<QTimer>(control, "tmrDosWin");
+    ASSERT_NE(tmrDosWin, nullptr);
+    clickBox(control, "chkSingle");
+    child<ListCombo>(control, "cboTotConv")->setCurrentIndex(1);
+    for (const char* list : {"cboEpisode", "cboLevel", "cboSkill"})
+        child<ListCombo>(control, list)->setCurrentIndex(0);
+    child<QToolBar>(control, "tbToolBar")->findChild<QAction*>("Launch")->trigger();
+    EXPECT_FALSE(tmrDosWin->isActive()) << "no preference asks for the watch";
+
+    QList<qint64> dosbox;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(dosbox = processesWith(game)).isEmpty(); }, 10000))
+        << "DOSBox did not start";
+    desktop.windows.pids.append(dosbox); // ended with the test if it fails
+    EXPECT_TRUE(QFile::exists(game + "/MYTC.GRP")) << "the TC is installed for the game";
+    EXPECT_EQ(env.read("duke3d/E1L1.MAPorg"), "the user's map");
+    bool installedWhileRunning = true;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            const bool running = !processesWith(game).isEmpty();
+            if (running) installedWhileRunning = installedWhileRunning && QFile::exists(game + "/MYTC.GRP");
+            return !running;
+        },
+        30000);
+    ASSERT_TRUE(ended) << "DOSBox still runs after 30 s";
+    EXPECT_TRUE(installedWhileRunning) << "the TC stays while the game runs";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return contents(game) == before; }, 5000))
+        << "the game folder is not restored a few seconds after DOSBox ended";
+    EXPECT_EQ(contents(game), before);
+    EXPECT_EQ(platform::settings::GetSetting("TCSettings", "TCLaunched", "unset"), "");
+    EXPECT_FALSE(tmrDosWin->isActive());
+    EXPECT_TRUE(desktop.windows.requests.isEmpty());
+}
+
+// A game program, or COMMIT, that runs MOUNT to reach the folder above the
+// game folder: DOSBox's secure mode refuses it, and the program still runs
+// with its switches.
+void launchAProgramThatMounts(bool network)
+{
+    XServer x(XServer::Manager::Bare);
+    if (!x.failure().isEmpty()) GTEST_SKIP() << "No X server for this test: " << x.failure().toStdString();
+    TestEnv env;
+    const QString home = env.folder("home");
+    const QString failure = dosboxFailure(home);
+    if (!failure.isEmpty()) GTEST_SKIP() << "DOSBox cannot run for this test: " << failure.toStdString();
+    ScopedEnvironment temporaryHome({"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}, QFile::encodeName(home));
+    WatchedDesktop desktop(x.displayName());
+
+    const QString above = env.folder("games");
+    const QString game = env.folder("games/duke3d");
+    const QString program = network ? "COMMIT.EXE" : "DUKE3D.EXE";
+    env.write("games/duke3d/DUKE3D.EXE", kWaitingProgram);
+    env.write("games/duke3d/" + program, mountingProgram(above));
+    env.write("games/duke3d/DUKE3D.CFG", "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
+    platform::settings::SaveSetting("Prefs", "LastVersion", "Duke13d");
+    platform::settings::SaveSetting("Paths", "Duke13dPath", game);
+    platform::settings::SaveSetting("Prefs", "CloseDosWin", "Yes");
+    auto outside = [&] {
+        QMap<QString, QByteArray> files = contents(above);
+        files.removeIf([](const auto& file) { return file.key().startsWith("duke3d/"); });
+        return files;
+    };
+    const QMap<QString, QByteArray> before = outside();
+
+    // The program does leave its drive where DOSBox lets it.
+    QProcess dosbox;
+    dosbox.start(QStandardPaths::findExecutable(platform::process::dosboxProgram()),
+                 {"-c", "mount c \"" + game + "\"", "-c", "c:", "-c", program + " /x", "-c", "exit"});
+    ASSERT_TRUE(dosbox.waitForFinished(30000));
+    ASSERT_TRUE(outside().contains("ESCAPED.TXT")) << "the test's program mounted the folder above";
+    EXPECT_EQ(env.read("games/duke3d/ARGS.TXT"), " /x");
+    QFile::remove(above + "/ESCAPED.TXT");
+    QFile::remove(game + "/ARGS.TXT");
+    ASSERT_EQ(outside(), before);
+
+    ucComLn control;
+    auto* tmrDosWin = child<QTimer>(control, "tmrDosWin");
+    ASSERT_NE(tmrDosWin, nullptr);
+    if (network) {
+        clickBox(control, "chkMulti");
+        child<ListCombo>(control, "cboNumPlayers")->setCurrentIndex(4);
+        child<ListCombo>(control, "cboGameType")->setCurrentIndex(0);
+    } else {
+        clickBox(control, "chkSingle");
+        for (const char* list : {"cboEpisode", "cboLevel", "cboSkill"})
+            child<ListCombo>(control, list)->setCurrentIndex(0);
+    }
+    child<QToolBar>(control, "tbToolBar")->findChild<QAction*>("Launch")->trigger();
+    ASSERT_TRUE(tmrDosWin->isActive()) << "the program was started";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tmrDosWin->isActive(); }, 30000))
+        << "the watch still runs after 30 s";
+
+    EXPECT_EQ(env.read("games/duke3d/ARGS.TXT"), network ? " -name DUKE /i0 /c1 /m -net" : " /v1 /l1 /s0")
+        << "the program ran and got its switches";
+    const QMap<QString, QByteArray> after = outside();
+    EXPECT_EQ(after, before) << "written outside the game folder: "
+                             << QStringList(after.keys()).join(' ').toStdString();
+}
+
 } // namespace
+
+TEST(DosboxEndToEnd, AGameThatRunsMountStaysInTheGameFolder)
+{
+    launchAProgramThatMounts(false);
+}
+
+TEST(DosboxEndToEnd, ACommitThatRunsMountStaysInTheGameFolder)
+{
+    launchAProgramThatMounts(true);
+}
 
 TEST(DosboxEndToEnd, TCGameOnABareServer)
 {
@@ -240,4 +417,9 @@ TEST(DosboxEndToEnd, TCGameOnABareServer)
 TEST(DosboxEndToEnd, TCGameWithAWindowManager)
 {
     playAGameWithATC(XServer::Manager::Openbox);
+}
+
+TEST(DosboxEndToEnd, TCGameWithoutConsolePreferencesOnABareServer)
+{
+    playAGameWithATCAndNoWatch(XServer::Manager::Bare);
 }

@@ -154,6 +154,24 @@ TEST(ICLaunch, HostWritesMapAndTicdupAndPressesHost)
     EXPECT_EQ(QDir(rig.ic).entryList(QDir::Files), (QStringList{"IC.EXE", "IC.INI"}));
 }
 
+// Both windows: the caption, leading blanks removed, begins with the
+// window's text, letter case counting.
+TEST(ICLaunch, WindowsAreFoundByTheBeginningOfTheirCaptions)
+{
+    Rig rig;
+    rig.desktop.add("&Join", rig.desktop.add("IC"));
+    rig.desktop.add("&Join", rig.desktop.add("  iC - Internet Commit"));
+    rig.desktop.onPress = [&](const QString&, const QString& button) {
+        if (button != "&Join") return;
+        rig.desktop.add("OK", rig.desktop.add("GET ADDRESS"));
+        rig.desktop.add("OK", rig.desktop.add(" Get Address of the host"));
+    };
+    ScriptedDialogs dialogs;
+    EXPECT_TRUE(rig.launch().LaunchICJoin(rig.ic, "Ann", "10.0.0.1"));
+    EXPECT_EQ(rig.events,
+              (QStringList{"  iC - Internet Commit/&Join", "pause", " Get Address of the host/OK"}));
+}
+
 TEST(ICLaunch, AMissingButtonIsLookedForAfterEachPause)
 {
     Rig rig;
@@ -182,9 +200,9 @@ TEST(ICLaunch, EachWaitEndsWithThePlayersInstructions)
         QStringList presses;
         QString message;
     } cases[] = {
-        {"no iC window; one beginning alike is not it",
+        {"no iC window; one in other letters' case is not it",
          [](Rig& r) {
-             const WindowId other = r.desktop.add("iC - another program");
+             const WindowId other = r.desktop.add("IC - another program");
              r.desktop.add("&Join", other);
          },
          false,

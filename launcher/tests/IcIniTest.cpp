@@ -44,6 +44,12 @@ TEST(IcIni, SetKeyKeepsEveryOtherByte)
          "[Get Address]\r\nIP_Text=10.0.0.1\r\n[Setup]\r\nIP_Text=keep\r\n"},
         {"key and header ignore case", "[IC]\r\nplayername_text=Old\r\n", "[iC]", "PlayerName_Text=", "Ann",
          true, "[IC]\r\nPlayerName_Text=Ann\r\n"},
+        {"a key indented by blanks: its value replaced in place", "[iC]\r\n  PlayerName_Text=Old\r\nX=1\r\n",
+         "[iC]", "PlayerName_Text=", "Ann", true, "[iC]\r\n  PlayerName_Text=Ann\r\nX=1\r\n"},
+        {"indented by tabs and blanks, in its own section only",
+         "[Setup]\r\n\tIP_Text=keep\r\n[Get Address]\r\n\t \tIP_Text=old  \r\n\tLastIP_Text=1\r\n",
+         "[Get Address]", "IP_Text=", "10.0.0.1", true,
+         "[Setup]\r\n\tIP_Text=keep\r\n[Get Address]\r\n\t \tIP_Text=10.0.0.1\r\n\tLastIP_Text=1\r\n"},
         {"key in mid-line is not a key", "[iC]\r\nNote PlayerName_Text=x\r\n", "[iC]",
          "PlayerName_Text=", "Ann", true, "[iC]\r\nPlayerName_Text=Ann\r\nNote PlayerName_Text=x\r\n"},
         {"control characters are dropped", "[iC]\r\nPlayerName_Text=\r\n", "[iC]",
@@ -69,6 +75,7 @@ TEST(IcIni, ReadKeyTakesTheRestOfTheLineInItsSection)
     EXPECT_EQ(readKey(ini, "[Game Setup]", "Map_Text="), std::nullopt);
     EXPECT_EQ(readKey(ini, "[Missing]", "Map_Text="), std::nullopt);
     EXPECT_EQ(readKey("[iC]\nPlayerName_Text=", "[iC]", "PlayerName_Text="), QString(""));
+    EXPECT_EQ(readKey("[iC]\r\n \t PlayerName_Text= Ann \r\n", "[iC]", "PlayerName_Text="), QString(" Ann "));
 }
 
 TEST(ICOptions, ValidationOneFailingFieldAtATime)

@@ -209,6 +209,76 @@ TEST(LaunchSequence, ALaunchThatStopsAfterTheTcSetUpCleansUp)
     EXPECT_FALSE(QFile::exists(g.log));
 }
 
+// A game folder DOSBox cannot mount, or a TC file DOS cannot open by its
+// name, ends the launch before the user map is copied or the TC installed.
+TEST(LaunchSequence, WhatDosCannotTakeStopsTheLaunchBeforeAnyWrite)
+{
+    class NameCheckingHooks : public RecordingHooks
+    {
+    public:
+        bool refuseNames = false;
+        bool RefuseTCNames() override
+        {
+            calls << "RefuseTCNames";
+            return refuseNames;
+        }
+    };
+    TestEnv env;
+    const QString map = env.write("maps/E1L9.MAP", "user map");
+    const struct {
+        const char* what;
+        QString folder;
+        bool refuseNames;
+        QString message;
+        QStringList calls;
+    } cases[] = {
+        {"line break",
+         "duke\nmount d x",
+         false,
+         "DOSBox cannot use the folder " + env.path() +
+             "/duke\nmount d x: its name holds the control character 0x0A.\r\nLaunch aborted.",
+         {"hourglass", "pointer"}},
+        {"tab",
+         "duke\t3d",
+         false,
+         "DOSBox cannot use the folder " + env.path() +
+             "/duke\t3d: its name holds the control character 0x09.\r\nLaunch aborted.",
+         {"hourglass", "pointer"}},
+        {"TC names", "duke3d", true, "", {"hourglass", "RefuseTCNames", "pointer"}},
+    };
+    for (const auto& c : cases) {
+        const QString game = env.folder(c.folder);
+        env.write(c.folder + "/DUKE3D.EXE", "stand-in");
+        RecordingDosbox dosbox(env);
+        ScriptedDialogs dialogs;
+        if (!c.message.isEmpty()) dialogs.answerMsg(platform::vbOK);
+        NameCheckingHooks hooks;
+        hooks.refuseNames = c.refuseNames;
+        LaunchPanels p;
+        p.chkSingle = true;
+        p.mapLabel = "E1L9.MAP";
+        p.userMapPath = map;
+        LaunchSequence(p, {game, "0", 0}, hooks).LaunchDuke();
+        EXPECT_EQ(dialogs.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.what;
+        EXPECT_EQ(hooks.calls, c.calls) << c.what;
+        EXPECT_EQ(QDir(game).entryList(QDir::Files), QStringList{"DUKE3D.EXE"}) << c.what;
+        EXPECT_FALSE(QFile::exists(dosbox.log)) << c.what;
+    }
+
+    // Names DOS can take: the map is copied after the check.
+    const QString game = env.folder("duke3d");
+    RecordingDosbox dosbox(env);
+    NameCheckingHooks hooks;
+    LaunchPanels p;
+    p.chkSingle = true;
+    p.mapLabel = "E1L9.MAP";
+    p.userMapPath = map;
+    LaunchSequence(p, {game, "0", 0}, hooks).LaunchDuke();
+    EXPECT_EQ(hooks.calls.mid(0, 3), (QStringList{"hourglass", "RefuseTCNames", "SetupTCLaunch 1"}));
+    EXPECT_EQ(env.read("duke3d/MV98.map"), "user map");
+    EXPECT_EQ(dosbox.arguments(), RecordingDosbox::expected(game, "DUKE3D.EXE -map MV98.map"));
+}
+
 TEST(LaunchSequence, IcGamesLeaveAtTheFirstFork)
 {
     GameFolder g;

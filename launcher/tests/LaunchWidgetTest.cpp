@@ -1,9 +1,11 @@
+#include "Files.h"
 #include "LauncherTestUtil.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QToolBar>
@@ -103,9 +105,36 @@ TEST(LaunchThroughTheControl, ARefusedLaunchStartsNothing)
 
     EXPECT_EQ(dialogs.messages(), QStringList{"Please Select A GameType For Multi Player"});
     EXPECT_EQ(launched.count(), 0);
-    EXPECT_FALSE(QFile::exists(rig.log));
+    EXPECT_FALSE(QFile::exists(rig.log)) << rig.dosboxArguments().join("|").toStdString();
     EXPECT_EQ(rig.env.read("duke3d/DUKE3D.CFG"),
               "[Comm Setup]\r\nSocketNumber = 0x8849\r\nNumberPlayers = 2\r\n");
+}
+
+// " /xX.CON -map E1L8.MAP" would reach the game as one more switch: the
+// launch ends before any TC file is installed or anything is started.
+TEST(LaunchThroughTheControl, ATCFileDosCannotOpenStopsTheLaunchBeforeAnyWrite)
+{
+    LaunchRig rig;
+    defineMyTC(rig.env, rig.game);
+    const QString con = rig.env.write("tc/X.CON -map E1L8.MAP", "tc con");
+    platform::settings::SaveSetting("DefinedTCs", "MyTCGameCon", con);
+    rig.env.write("duke3d/E1L1.MAP", "the user's map");
+    const QStringList before = QDir(rig.game).entryList(QDir::Files, QDir::Name);
+
+    ScriptedDialogs dialogs;
+    ucComLn control;
+    QSignalSpy launched(&control, &ucComLn::Dukelaunched);
+    clickBox(control, "chkSingle");
+    pick(control, "cboTotConv", 1);
+    dialogs.answerMsg(platform::vbOK);
+    pressLaunch(control);
+
+    EXPECT_EQ(dialogs.messages(), QStringList{platform::files::dosNameRefusal(con) + "\r\nLaunch aborted."});
+    EXPECT_EQ(dialogs.calls().value(0).icon, platform::vbExclamation);
+    EXPECT_EQ(launched.count(), 0);
+    EXPECT_FALSE(QFile::exists(rig.log));
+    EXPECT_EQ(QDir(rig.game).entryList(QDir::Files, QDir::Name), before);
+    EXPECT_EQ(platform::settings::GetSetting("TCSettings", "TCLaunched"), "");
 }
 
 TEST(LaunchThroughTheControl, ATCIsPickedLaunchedAndCleanedUp)

@@ -84,7 +84,12 @@ struct RecordingDosbox {
     // What DOSBox gets for a game program started maximized from the folder.
     static QStringList expected(const QString& folder, const QString& command)
     {
-        return {"-c", "mount c \"" + folder + "\"", "-c", "c:", "-c", command, "-c", "exit", "-fullscreen"};
+        return {"-c",         "mount c \"" + folder + "\"",
+                "-c",         "c:",
+                "-c",         "z:\\config.com -securemode",
+                "-c",         command,
+                "-c",         "exit",
+                "-fullscreen"};
     }
 
     QString log;

@@ -138,7 +138,7 @@ TEST(ModemPanel, ModemAndSerialLaunchesWriteCommitDat)
         pressToolbar(control, "Launch");
 
         ASSERT_EQ(launched.count(), 1) << modem;
-        EXPECT_TRUE(rig.dosboxArguments().value(5).startsWith("commit.exe ", Qt::CaseInsensitive));
+        EXPECT_TRUE(rig.dosboxArguments().value(7).startsWith("commit.exe ", Qt::CaseInsensitive));
         QString expected = comln::GetCommitTemplate();
         const auto set = [&expected](const char* key, const QString& value) {
             expected = comln::rewriteCommitDat(expected, {{key, value}});

@@ -242,49 +242,230 @@ TEST(TCLaunch, ALaunchCutOffAtAnyStepIsUndone)
         SetupTCLaunch("MyTC", qEnvironmentVariable("MORVANE_TC_GAME"));
         ::_exit(0);
     }
-    for (const char* cleanup : {"Rename", "Delete", "None"}) {
-        for (int stopAt = 1;; ++stopAt) {
-            SCOPED_TRACE(std::string(cleanup) + " " + std::to_string(stopAt));
-            TCRig rig;
-            SaveSetting("TCSettings", "Directory Cleanup", cleanup);
-            // Three pieces of a megabyte: a stop mid-copy too.
-            rig.env.write("tc/MYTC.CON", QByteArray(3 << 20, 'c'));
-            const auto before = snapshot(rig.env.path());
-            platform::settings::closeStore();
+    // Also with members named like the game's own group and program, which
+    // "Delete" sets aside.
+    for (const bool gamesOwn : {false, true})
+        for (const char* cleanup : {"Rename", "Delete", "None"}) {
+            for (int stopAt = 1;; ++stopAt) {
+                SCOPED_TRACE(std::string(cleanup) + " " + std::to_string(stopAt) + (gamesOwn ? " own" : ""));
+                TCRig rig;
+                SaveSetting("TCSettings", "Directory Cleanup", cleanup);
+                if (gamesOwn) {
+                    rig.env.write("duke3d/DUKE3D.GRP", "the game's group");
+                    rig.env.write("tc/MYTC.GRP", groupOf({{"E1L1.MAP", "tc map"},
+                                                          {"DUKE3D.GRP", "tc group"},
+                                                          {"DUKE3D.EXE", "tc program"}}));
+                }
+                // Three pieces of a megabyte: a stop mid-copy too.
+                rig.env.write("tc/MYTC.CON", QByteArray(3 << 20, 'c'));
+                const auto before = snapshot(rig.env.path());
+                platform::settings::closeStore();
 
-            QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("MORVANE_TC_CHILD", "1");
-            environment.insert("MORVANE_TC_STOP_AT", QString::number(stopAt));
-            environment.insert("MORVANE_TC_GAME", rig.game);
-            child.setProcessEnvironment(environment);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {"--gtest_filter=TCLaunch.ALaunchCutOffAtAnyStepIsUndone"});
-            ASSERT_TRUE(child.waitForFinished(30000));
-            const bool completed = child.exitCode() == 0;
+                QProcess child;
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert("MORVANE_TC_CHILD", "1");
+                environment.insert("MORVANE_TC_STOP_AT", QString::number(stopAt));
+                environment.insert("MORVANE_TC_GAME", rig.game);
+                child.setProcessEnvironment(environment);
+                child.start(QCoreApplication::applicationFilePath(),
+                            {"--gtest_filter=TCLaunch.ALaunchCutOffAtAnyStepIsUndone"});
+                ASSERT_TRUE(child.waitForFinished(30000));
+                const bool completed = child.exitCode() == 0;
 
-            if (stopAt % 2 == 0) SaveSetting("DefinedTCs", "MyTCGameCon", ""); // changed meanwhile
-            EXPECT_TRUE(CleanUpTCLaunch());
-            auto after = before;
-            if (QString(cleanup) == "Delete") {
-                after.remove("duke3d/e1l1.map");
-                after.remove("duke3d/MYTC.CON");
-            }
-            const auto now = snapshot(rig.env.path());
-            // Every file is as before; under "Delete" a launch cut off early
-            // may not have deleted its files yet.
-            for (const QString& name : now.keys())
-                if (now.value(name) != before.value(name))
-                    ADD_FAILURE() << "left behind: " << name.toStdString();
-            for (const auto& [name, bytes] : after.asKeyValueRange())
-                if (now.value(name) != bytes) ADD_FAILURE() << "lost or changed: " << name.toStdString();
-            EXPECT_EQ(GetSetting("TCSettings", "TCLaunched"), "");
-            EXPECT_TRUE(CleanUpTCLaunch());
-            EXPECT_EQ(snapshot(rig.env.path()), now);
-            if (completed) {
-                EXPECT_GT(stopAt, 6); // the record, set-asides, copies and pieces of a copy
-                break;
+                if (stopAt % 2 == 0) SaveSetting("DefinedTCs", "MyTCGameCon", ""); // changed meanwhile
+                EXPECT_TRUE(CleanUpTCLaunch());
+                auto after = before;
+                if (QString(cleanup) == "Delete") {
+                    after.remove("duke3d/e1l1.map");
+                    after.remove("duke3d/MYTC.CON");
+                }
+                const auto now = snapshot(rig.env.path());
+                // Every file is as before; under "Delete" a launch cut off early
+                // may not have deleted its files yet.
+                for (const QString& name : now.keys())
+                    if (now.value(name) != before.value(name))
+                        ADD_FAILURE() << "left behind: " << name.toStdString();
+                for (const auto& [name, bytes] : after.asKeyValueRange())
+                    if (now.value(name) != bytes) ADD_FAILURE() << "lost or changed: " << name.toStdString();
+                EXPECT_EQ(GetSetting("TCSettings", "TCLaunched"), "");
+                EXPECT_TRUE(CleanUpTCLaunch());
+                EXPECT_EQ(snapshot(rig.env.path()), now);
+                if (completed) {
+                    EXPECT_GT(stopAt, 6); // the record, set-asides, copies and pieces of a copy
+                    break;
+                }
             }
         }
+}
+
+// A drive or share not there yet at the first clean-up: nothing counts as
+// undone, and the clean-up once it is back restores every file.
+TEST(TCLaunch, AGameFolderOutOfReachIsUndoneOnceItIsBack)
+{
+    if (!asUnprivilegedUser()) return;
+    struct Case {
+        const char* what;
+        std::function<void(const QString&game)> takeAway, bringBack;
+    };
+    const QList<Case> cases{
+        {"moved away", [](const QString& g) { ASSERT_TRUE(QDir().rename(g, g + ".away")); },
+         [](const QString& g) { ASSERT_TRUE(QDir().rename(g + ".away", g)); }},
+        {"unreadable", [](const QString& g) { ASSERT_TRUE(QFile::setPermissions(g, QFile::WriteOwner)); },
+         [](const QString& g) {
+             ASSERT_TRUE(QFile::setPermissions(g, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TCRig rig;
+        const auto before = snapshot(rig.env.path());
+        ASSERT_EQ(SetupTCLaunch("MyTC", rig.game), " /gMYTC.GRP /xMYTC.CON");
+        const auto installed = snapshot(rig.game);
+
+        c.takeAway(rig.game);
+        QString why;
+        EXPECT_FALSE(CleanUpTCLaunch(&why));
+        EXPECT_EQ(why, rig.game + " cannot be reached.");
+        EXPECT_EQ(GetSetting("TCSettings", "TCLaunched"), "MYTC");
+        {
+            // A launch meanwhile is refused, and the record stays as it was.
+            ScriptedDialogs dialogs;
+            dialogs.answerMsg(platform::vbOK);
+            EXPECT_EQ(SetupTCLaunch("MyTC", rig.game), "ERROR");
+            EXPECT_EQ(dialogs.messages(), QStringList{"An earlier TC launch could not be undone: " +
+                                                      rig.game + " cannot be reached.\r\nLaunch aborted."});
+        }
+        c.bringBack(rig.game);
+        EXPECT_EQ(snapshot(rig.game), installed) << "nothing was undone while out of reach";
+
+        EXPECT_TRUE(CleanUpTCLaunch());
+        EXPECT_EQ(snapshot(rig.env.path()), before);
+        EXPECT_EQ(GetSetting("TCSettings", "TCLaunched", "unset"), "");
     }
 }
+
+// Any character a file name may hold, the record's separators included.
+TEST(TCLaunch, ATCFolderNamedWithATabABlankAndALineBreak)
+{
+    TCRig rig;
+    const QString odd = "tc\t one\nline";
+    const QString group =
+        rig.env.write(odd + "/MYTC.GRP", groupOf({{"E1L1.MAP", "odd map"}, {"TILES000.ART", "odd art"}}));
+    const QString con = rig.env.write(odd + "/MYTC.CON", "odd con");
+    const QString other = rig.env.write(odd + "/NOTE S.TXT", "notes");
+    SaveSetting("DefinedTCs", "MyTCGroupFile", group);
+    SaveSetting("DefinedTCs", "MyTCGameCon", con);
+    SaveSetting("DefinedTCs", "MyTCOtherFile1", other);
+    const auto before = snapshot(rig.env.path());
+
+    ASSERT_EQ(SetupTCLaunch("MyTC", rig.game), " /gMYTC.GRP /xMYTC.CON");
+    EXPECT_EQ(rig.env.read("duke3d/MYTC.CON"), "odd con");
+    EXPECT_EQ(rig.env.read("duke3d/e1l1.maporg"), "the user's own map");
+    EXPECT_EQ(rig.env.read("duke3d/NOTE S.TXT"), "notes");
+    EXPECT_TRUE(CleanUpTCLaunch());
+    EXPECT_EQ(snapshot(rig.env.path()), before);
+    EXPECT_EQ(GetSetting("TCSettings", "TCLaunched", "unset"), "");
+}
+
+TEST(TCLaunch, ARecordThatDoesNotReadBackIsKept)
+{
+    const QStringList damaged{"COPY\tE1L1.MAP", "MOVE\tE1L1.MAP\t\t\t0\t0", "COPY\tE1L1.MAP\t\tx\t1\tyes",
+                              "SETASIDE\t../E1L1.MAP\t../E1L1.MAPorg\t\t0\t0"};
+    for (const QString& text : damaged) {
+        SCOPED_TRACE(text.toStdString());
+        TCRig rig;
+        ASSERT_EQ(SetupTCLaunch("MyTC", rig.game), " /gMYTC.GRP /xMYTC.CON");
+        // The first step stands for a record damaged in the store.
+        SaveSetting("TCSettings", "TCStep1", text);
+        const auto installed = snapshot(rig.env.path());
+        QString why;
+        EXPECT_FALSE(CleanUpTCLaunch(&why));
+        EXPECT_EQ(why, "its record in the settings cannot be read.");
+        EXPECT_EQ(GetSetting("TCSettings", "TCLaunched"), "MYTC");
+        EXPECT_EQ(GetSetting("TCSettings", "TCStep1"), text);
+        // The later steps were undone; they are not recorded any more.
+        EXPECT_EQ(GetSetting("TCSettings", "TCStep2", "gone"), "gone");
+        EXPECT_NE(snapshot(rig.env.path()), installed);
+        EXPECT_FALSE(CleanUpTCLaunch());
+        EXPECT_EQ(GetSetting("TCSettings", "TCLaunched"), "MYTC");
+    }
+}
+
+// Under "Delete" the game's own files are set aside and put back; other
+// shadowed files go.
+TEST(TCLaunch, DeleteKeepsTheGamesOwnFiles)
+{
+    TCRig rig;
+    SaveSetting("TCSettings", "Directory Cleanup", "Delete");
+    const QStringList own{"DUKE3D.GRP", "DUKE3D.EXE", "COMMIT.EXE", "DUKE3D.CFG",
+                          "GAME0.SAV",  "commit.dat", "SETUP.COM",  "GO.BAT"};
+    Members members{{"E1L1.MAP", "tc map"}};
+    for (const QString& name : own) {
+        members.append({name.toUpper().toLatin1(), "tc " + name.toLatin1()});
+        rig.env.write("duke3d/" + name, "the game's " + name.toLatin1());
+    }
+    rig.env.write("tc/MYTC.GRP", groupOf(members));
+    rig.env.write("duke3d/COMMIT.DAT.TXT", "a note");
+    rig.env.write("duke3d/E1L1.MAP.TXT", "another note");
+    const auto before = snapshot(rig.env.path());
+
+    ASSERT_EQ(SetupTCLaunch("MyTC", rig.game), " /gMYTC.GRP /xMYTC.CON");
+    for (const QString& name : own) {
+        EXPECT_EQ(rig.env.read("duke3d/" + name + "org"), "the game's " + name.toLatin1())
+            << name.toStdString();
+        EXPECT_FALSE(QFile::exists(rig.game + "/" + name)) << name.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(rig.game + "/e1l1.map"));
+    EXPECT_FALSE(QFile::exists(rig.game + "/e1l1.maporg"));
+
+    EXPECT_TRUE(CleanUpTCLaunch());
+    auto after = before;
+    after.remove("duke3d/e1l1.map");
+    after.remove("duke3d/MYTC.CON");
+    EXPECT_EQ(snapshot(rig.env.path()), after);
+    // The group and CON reach the game as switches, every file as a name of the
+    // game folder: a name DOS cannot open is refused before any file is touched.
+    TEST(TCLaunch, NamesDosCannotOpenAreRefusedBeforeTheInstall)
+    {
+        const struct {
+            const char* field;
+            const char* file; // in the TC folder
+            const char* why;
+        } cases[] = {
+            {"GroupFile", "MY TC.GRP", "its name holds a blank"},
+            {"GroupFile", "NUL.GRP", "NUL is a DOS device"},
+            {"GameCon", "X.CON -map E1L8.MAP", "its name holds a blank"},
+            {"GameCon", "MYTC+.CON", "its name holds \"+\""},
+            {"OtherFile1", "LONGNAMED.ART", "its name is longer than 8 characters before the dot"},
+            {"OtherFile1", "aux.dat", "AUX is a DOS device"},
+        };
+        const QString needs = ". DOS needs a name of at most 8 characters, a dot and at most 3 more, made of "
+                              "letters, digits and ! "
+                              "# $ "
+                              "% & ' ( ) - @ ^ _ ` { } ~, and not a device name (CON, PRN, AUX, NUL, COM1 to "
+                              "COM9, LPT1 to LPT9, "
+                              "CLOCK$), with or without an extension.\r\nLaunch aborted.";
+        for (const auto& c : cases) {
+            TCRig rig;
+            const QString path = rig.env.write(
+                QString("tc/") + c.file,
+                QString(c.field) == "GroupFile" ? groupOf({{"E1L1.MAP", "tc map"}}) : QByteArray("tc file"));
+            SaveSetting("DefinedTCs", QString("MyTC") + c.field, path);
+            const QString message = path + " cannot be opened by DOS: " + c.why + needs;
+            EXPECT_EQ(RefusedDosName("mytc"), message) << c.file;
+
+            const auto before = snapshot(rig.env.path());
+            ScriptedDialogs dialogs;
+            dialogs.answerMsg(platform::vbOK);
+            EXPECT_EQ(SetupTCLaunch("MyTC", rig.game), "ERROR") << c.file;
+            EXPECT_EQ(dialogs.messages(), QStringList{message});
+            EXPECT_EQ(snapshot(rig.env.path()), before) << c.file;
+            EXPECT_EQ(GetSetting("TCSettings", "TCLaunched"), "") << c.file;
+        }
+
+        TCRig rig;
+        SaveSetting("DefinedTCs", "MyTCOtherFile1", rig.env.write("tc/MY_TC-2~.DAT", "x"));
+        SaveSetting("DefinedTCs", "MyTCTextFile", rig.env.write("tc/read me first.txt", "never installed"));
+        for (const char* tc : {"MyTC", "", "<Original Duke3d>", "Unknown"})
+            EXPECT_EQ(RefusedDosName(tc), "") << tc;
+    }

@@ -176,3 +176,74 @@ TEST(TCNames, EachFailureIsReportedAndCachesNothing)
     EXPECT_EQ(cache.pick("Gone"), 0);
     EXPECT_EQ(cache.reads(), 0);
 }
+
+// A name is the rest of its line however many definitions follow on it;
+// the line's end and colons are the line's own.
+TEST(TCNames, ANameRunsToItsLineEndOnALongLine)
+{
+    TestEnv env;
+    const QByteArray con = "definevolumename 0 ONE defineskillname 0 EASY definelevelname 0 0 x "
+                           "definelevelname 0 1 y 1:11 2:22 Z\r\n"
+                           "definevolumename 1 TWO\r\n"
+                           "definelevelname 1 0 NOCOLON\n"
+                           "definelevelname 1 1 a.map 01:00 02:00 LAST:ONE";
+    defineTC(env, "Long", "1.4/1.5 Atomic", {{"LONG.CON", con}});
+    TCNameCache cache;
+    ASSERT_EQ(cache.pick("Long"), 0);
+    const TCNameTable& t = cache.table();
+    EXPECT_EQ(t.cell(1, 0),
+              "ONE defineskillname 0 EASY definelevelname 0 0 x definelevelname 0 1 y 1:11 2:22 Z");
+    EXPECT_EQ(t.cell(2, 0), "TWO");
+    EXPECT_EQ(t.cell(0, 1), "EASY definelevelname 0 0 x definelevelname 0 1 y 1:11 2:22 Z");
+    EXPECT_EQ(t.cell(1, 1), "Z");
+    EXPECT_EQ(t.cell(1, 2), "Z");
+    EXPECT_EQ(t.cell(2, 1), "inelevelname 1 0 NOCOLON");
+    EXPECT_EQ(t.cell(2, 2), "LAST:ONE");
+}
+
+// The table serves a pick only while the TC's definition and group file are
+// those it was read from.
+TEST(TCNames, ADefinitionOrGroupChangedIsReadAgain)
+{
+    TestEnv env;
+    auto conNamed = [](const QByteArray& level) {
+        return "definevolumename 0 EP\r\ndefinelevelname 0 0 e1l1.map 01:00 02:00 " + level + "\r\n";
+    };
+    defineTC(env, "A", "1.4/1.5 Atomic", {{"A.CON", conNamed("FIRST")}});
+    const QString other = env.write("tc/OTHER.GRP", groupOf({{"O.CON", conNamed("OTHER")}}));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int reads;
+        const char* level;
+    } steps[] = {
+        {"first pick", [] {}, 1, "First"},
+        {"unchanged", [] {}, 1, "First"},
+        {"another group file", [&] { SaveSetting("DefinedTCs", "AGroupFile", other); }, 2, "Other"},
+        {"unchanged again", [] {}, 2, "Other"},
+        {"the group rewritten",
+         [&] {
+             env.write("tc/OTHER.GRP", groupOf({{"O.CON", conNamed("LONGER")}}));
+         },
+         3, "Longer"},
+        {"same size, modified later",
+         [&] {
+             env.write("tc/OTHER.GRP", groupOf({{"O.CON", conNamed("LATER!")}}));
+             QFile f(other);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(
+                 f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+         },
+         4, "Later!"},
+        {"another version tag", [] { SaveSetting("DefinedTCs", "AVersionComp", "1.3D and 1.4/1.5"); }, 5,
+         "Later!"},
+        {"unchanged at last", [] {}, 5, "Later!"},
+    };
+    TCNameCache cache;
+    for (const auto& s : steps) {
+        s.change();
+        EXPECT_EQ(cache.pick("A"), 0) << s.what;
+        EXPECT_EQ(cache.reads(), s.reads) << s.what;
+        EXPECT_EQ(cache.table().levels(0), QStringList{s.level}) << s.what;
+    }
+}

@@ -56,5 +56,13 @@ TEST(modAPI, WaitForWindowLetsEventsRunAndGivesUp)
     // The window comes from an event that runs during the wait.
     QTimer::singleShot(50, [&] { desktop.add("IC Connected"); });
     EXPECT_TRUE(modAPI::WaitForWindow("IC Connected", 10000));
+
+    // By the caption's beginning, past its leading blanks, letter case counting.
+    using modAPI::TitleRule;
+    EXPECT_EQ(modAPI::WaitForWindow("ic", 100, 0, TitleRule::Begins), 0u);
+    const WindowId indented = desktop.add("   Game Options - 4 players");
+    EXPECT_EQ(modAPI::WaitForWindow("Game Options", 100, 0, TitleRule::Begins), indented);
+    EXPECT_EQ(modAPI::WaitForWindow("Game options", 100, 0, TitleRule::Begins), 0u);
+    EXPECT_EQ(modAPI::WaitForWindow("Game Options", 100, 0, TitleRule::Exact), 0u);
     platform::WindowSystem::install(nullptr);
 }

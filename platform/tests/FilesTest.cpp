@@ -64,6 +64,55 @@ TEST(Files, OutsideNamesMustBeBare)
     EXPECT_FALSE(isBareName(QString("a") + QChar(0) + "b"));
 }
 
+TEST(Files, NamesGivenToDosAreEightThreeOfLegalCharactersAndNoDevice)
+{
+    const char* passing[] = {"MYTC.GRP", "mytc.con", "E1L1.MAP", "MV98.map", "12345678.123", "A", "README",
+                             "MY_TC.GRP", "MY-TC.CON", "TC~1.GRP", "X.C", "!#$%&'()", "@^`{}~.-_",
+                             // a name like a device's, but longer or shorter
+                             "CONS.GRP", "NULL", "COM0.CON", "COM10", "LPT.GRP", "CLOCK.CON", "AUX1.GRP"};
+    for (const char* name : passing)
+        EXPECT_TRUE(isDosName(QString::fromLatin1(name))) << name;
+
+    QStringList refused{"",          "MY TC.GRP", " MYTC.GRP", "MYTC.GRP ", "MYTC.GR P", "123456789.GRP",
+                        "MYTC.GRPX", "MYTC.",     ".GRP",      ".",         "..",        "MY.TC.GRP",
+                        "A\\B.GRP",  "A/B.GRP",   "A:B.GRP",   "A\tB.GRP",  "A\nB.GRP",  "A\x7f.GRP"};
+    refused << QString::fromLatin1("\xe9T\xe9.GRP");
+    for (char c : QByteArray("\"+,;=[]*?<>|"))
+        refused << QString("A%1B.GRP").arg(QChar(c));
+    QStringList devices{"CON", "PRN", "AUX", "NUL", "CLOCK$"};
+    for (int n = 1; n <= 9; ++n)
+        devices << QString("COM%1").arg(n) << QString("LPT%1").arg(n);
+    for (const QString& device : devices)
+        refused << device << device.toLower() + ".grp" << device + ".CON";
+    for (const QString& name : refused)
+        EXPECT_FALSE(isDosName(name)) << name.toStdString();
+}
+
+TEST(Files, DosNameRefusalNamesTheFileWhyAndWhatDosNeeds)
+{
+    EXPECT_EQ(dosNameRefusal("/tc/MYTC.GRP"), "");
+    const QString needs =
+        ". DOS needs a name of at most 8 characters, a dot and at most 3 more, made of letters, digits and ! "
+        "# $ "
+        "% & ' ( ) - @ ^ _ ` { } ~, and not a device name (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, "
+        "CLOCK$), with or without an extension.";
+    const struct {
+        QString path, why;
+    } cases[] = {
+        {"/tc/MY TC.GRP", "its name holds a blank"},
+        {"/tc/X.GRP -map E1L8.MAP", "its name holds a blank"},
+        {"/tc/A+B.GRP", "its name holds \"+\""},
+        {"/tc/A\tB.GRP", "its name holds the control character 0x09"},
+        {"/tc/NUL.GRP", "NUL is a DOS device"},
+        {"/tc/clock$", "CLOCK$ is a DOS device"},
+        {"/tc/LONGGROUP.GRP", "its name is longer than 8 characters before the dot"},
+        {"/tc/MYTC.GROUP", "its extension is longer than 3 characters"},
+        {"/tc/MY.TC.GRP", "its name holds more than one dot"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dosNameRefusal(c.path), c.path + " cannot be opened by DOS: " + c.why + needs);
+}
+
 TEST(Files, ReplaceKeepsExistingNameAndLeavesNoTemporary)
 {
     TestEnv env;

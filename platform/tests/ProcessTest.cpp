@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace platform::process;
@@ -19,7 +21,9 @@ TEST(Process, DosProgramsStartThroughDosbox)
     qunsetenv("MORVANE_DOSBOX");
     ASSERT_TRUE(r.started) << r.error.toStdString();
     EXPECT_EQ(QString::fromUtf8(waitForFile(log)),
-              "-c\nmount c \"" + game + "\"\n-c\nc:\n-c\nDUKE3D.EXE /v1 /l2\n-c\nexit\n-fullscreen\n");
+              "-c\nmount c \"" + game +
+                  "\"\n-c\nc:\n-c\nz:\\config.com -securemode\n-c\nDUKE3D.EXE /v1 /l2\n-c\nexit\n"
+                  "-fullscreen\n");
 }
 
 // DOSBox expands %...% in each -c text: every "%" is doubled, and DOS counts
@@ -39,10 +43,12 @@ TEST(Process, DosboxGetsPercentSignsDoubledAndTheNameOnDisk)
     } cases[] = {
         {game + "/duke3d.exe", " -name 50%OFF%PATH",
          "-c\nmount c \"" + env.path() +
-             "/50%%OFF%%PATH\"\n-c\nc:\n-c\nDUKE3D.EXE -name 50%%OFF%%PATH\n-c\nexit\n"},
+             "/50%%OFF%%PATH\"\n-c\nc:\n-c\nz:\\config.com -securemode\n-c\nDUKE3D.EXE -name "
+             "50%%OFF%%PATH\n-c\nexit\n"},
         {tools + "/BUILD.EXE", " " + percents,
          "-c\nmount c \"" + env.path() + "/50%%OFF%%PATH\"\n-c\nc:\n-c\nmount d \"" + env.path() +
-             "/tools%%\"\n-c\nd:\\Build.Exe " + percents + percents + "\n-c\nexit\n"},
+             "/tools%%\"\n-c\nz:\\config.com -securemode\n-c\nd:\\Build.Exe " + percents + percents +
+             "\n-c\nexit\n"},
     };
     for (const auto& c : cases) {
         QFile::remove(log);
@@ -69,7 +75,7 @@ TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
     EXPECT_TRUE(r.error.contains("126"));
     r = startProgram(game + "/COMMIT.EXE", " " + QString(125, 'x'), game);
     EXPECT_TRUE(r.started) << r.error.toStdString();
-    EXPECT_EQ(QString::fromUtf8(waitForFile(env.file("args.log"))).split("\n").value(5),
+    EXPECT_EQ(QString::fromUtf8(waitForFile(env.file("args.log"))).split("\n").value(7),
               "COMMIT.EXE " + QString(125, 'x'));
 
     // DOSBox's shell would redirect: the game folder's files must not be written by typed text.
@@ -79,13 +85,45 @@ TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
         EXPECT_TRUE(r.error.startsWith("The command line for COMMIT.EXE holds")) << text;
     }
 
-    // A folder whose name holds a double quote cannot be mounted.
-    const QString quoted = env.folder("say \"cheese\"");
-    env.write("say \"cheese\"/DUKE3D.EXE", "MZ");
-    r = startProgram(quoted + "/DUKE3D.EXE", "", quoted);
-    EXPECT_FALSE(r.started);
-    EXPECT_EQ(r.error, "DOSBox cannot use the folder " + quoted + ": its name holds a double quote.");
     qunsetenv("MORVANE_DOSBOX");
+}
+
+// DOSBox runs each -c text as a batch line: a line break in the mount line's
+// folder would run the rest as DOSBox's own commands.
+TEST(Process, RefusesFoldersDosboxWouldReadAsCommands)
+{
+    TestEnv env;
+    const QString log = env.file("args.log");
+    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
+    const QString tools = env.folder("tools");
+    env.write("tools/BUILD.EXE", "MZ");
+    const struct {
+        QString name, why;
+    } cases[] = {
+        {"game\nmount d x", "the control character 0x0A"},
+        {"game\r", "the control character 0x0D"},
+        {"game\tx", "the control character 0x09"},
+        {QString("game") + QChar(0x7f), "the control character 0x7F"},
+        {QString("game") + QChar(0x01), "the control character 0x01"},
+        {"say \"cheese\"", "a double quote"},
+    };
+    for (const auto& c : cases) {
+        const QString folder = env.folder(c.name);
+        env.write(c.name + "/DUKE3D.EXE", "MZ");
+        const QString message = "DOSBox cannot use the folder " + folder + ": its name holds " + c.why + ".";
+        EXPECT_EQ(dosFolderRefusal(folder), message);
+        // as the working folder, and as the folder of a program run from another
+        for (const auto& [program, working] :
+             {std::pair{folder + "/DUKE3D.EXE", folder}, std::pair{folder + "/DUKE3D.EXE", tools},
+              std::pair{tools + "/BUILD.EXE", folder}}) {
+            const StartResult r = startProgram(program, " /v1", working);
+            EXPECT_FALSE(r.started);
+            EXPECT_EQ(r.error.toStdString(), message.toStdString());
+        }
+    }
+    EXPECT_EQ(dosFolderRefusal(env.path() + "/Duke Nukem 3D (50%)"), "");
+    qunsetenv("MORVANE_DOSBOX");
+    EXPECT_FALSE(QFile::exists(log)) << "DOSBox was not started";
 }
 
 TEST(Process, NativeProgramsGetAnArgumentList)

@@ -1,6 +1,7 @@
 #include "TCStore.h"
 
 #include "Dialogs.h"
+#include "Files.h"
 #include "TCRecord.h"
 
 using platform::settings::Entries;
@@ -108,9 +109,22 @@ bool CheckTCDefinition(const TcDefinitionFields& definition, bool isNew, const Q
     return false;
 }
 
+bool CheckDosNames(const TcDefinitionFields& definition)
+{
+    // The text file is never installed.
+    for (const QString& path :
+         QStringList{definition.groupFile, definition.gameCon} + definition.otherFiles) {
+        if (path.isEmpty()) continue;
+        if (const QString refusal = platform::files::dosNameRefusal(path); !refusal.isEmpty())
+            return refuse(refusal + "\nSave aborted.");
+    }
+    return false;
+}
+
 SaveOutcome SaveTCDefinition(const TcDefinitionFields& definition, bool isNew, const QStringList& listed)
 {
-    if (CheckTCDefinition(definition, isNew, listed)) return SaveOutcome::Refused;
+    if (CheckTCDefinition(definition, isNew, listed) || CheckDosNames(definition))
+        return SaveOutcome::Refused;
 
     Entries entries = platform::settings::GetAllSettings(TCRecord::kSection);
     // The whole section is written back, so a read that came back empty while

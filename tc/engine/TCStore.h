@@ -25,9 +25,14 @@ std::optional<TcDefinitionFields> LoadTCDefinition(const QString& name);
 // definitions are never refused. listed: the names in the TC list.
 bool CheckTCDefinition(const TcDefinitionFields& definition, bool isNew, const QStringList& listed);
 
+// True when a file the launcher installs (the group file, the game CON, an
+// other file) has a name DOS cannot open; the refusal has been shown. Holds
+// for stored definitions too.
+bool CheckDosNames(const TcDefinitionFields& definition);
+
 enum class SaveOutcome { Refused, Failed, Saved };
 
-// Validates a new definition, then writes it: the version tag, the name
+// Validates a new definition and the DOS names of any, then writes it: the version tag, the name
 // value at the first save only, the three files and the other files
 // numbered from 1 in list order. Earlier other-file values of the name go.
 SaveOutcome SaveTCDefinition(const TcDefinitionFields& definition, bool isNew, const QStringList& listed);

@@ -1,4 +1,5 @@
 #include "TCStore.h"
+#include "Files.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TCRecord.h"
@@ -166,6 +167,52 @@ TEST(TCStore, NewDefinitionsAreRefusedInOrderWithOneMessage)
     TestEnv env;
     ScriptedDialogs dialogs;
     EXPECT_FALSE(TCStore::CheckTCDefinition({}, false, {""}));
+}
+
+// The launcher copies these files into the game folder, where DOS opens them
+// by name: a stored definition is refused as a new one is.
+TEST(TCStore, FilesDosCannotOpenAreRefusedAtEverySave)
+{
+    const struct {
+        TcDefinitionFields definition;
+        QString refused; // the path named in the message
+    } cases[] = {
+        {{"1.3D", "Alien", "/tc/MY TC.GRP", "", "", {}}, "/tc/MY TC.GRP"},
+        {{"1.3D", "Alien", "/tc/NUL.GRP", "", "", {}}, "/tc/NUL.GRP"},
+        {{"1.3D", "Alien", "/tc/ALIEN.GRP", "/tc/X.CON -map E1L8.MAP", "", {}}, "/tc/X.CON -map E1L8.MAP"},
+        {{"1.3D", "Alien", "/tc/ALIEN.GRP", "/tc/ALIEN.CON", "", {"/tc/A.MAP", "/tc/com1.map"}},
+         "/tc/com1.map"},
+        {{"1.3D", "Alien", "/tc/ALIEN.GRP", "", "", {"/tc/TOOLONGNAME.MAP"}}, "/tc/TOOLONGNAME.MAP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused.toStdString());
+        for (const bool isNew : {true, false}) {
+            TestEnv env;
+            if (!isNew) {
+                ASSERT_EQ(saveNew(alien()), SaveOutcome::Saved);
+            }
+            const Entries before = GetAllSettings(kSection);
+            ScriptedDialogs dialogs;
+            dialogs.answerMsg(platform::vbOK);
+            EXPECT_EQ(
+                TCStore::SaveTCDefinition(c.definition, isNew, isNew ? QStringList() : QStringList{"Alien"}),
+                SaveOutcome::Refused);
+            EXPECT_EQ(dialogs.messages(),
+                      QStringList{platform::files::dosNameRefusal(c.refused) + "\nSave aborted."});
+            EXPECT_EQ(dialogs.calls().value(0).icon, platform::vbExclamation);
+            EXPECT_EQ(GetAllSettings(kSection), before);
+        }
+    }
+    // The text file is never installed; 8.3 names of digits, "_", "-" and "~" pass.
+    TestEnv env;
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(saveNew({"1.3D",
+                       "Alien",
+                       "/tc/MY_TC~1.GRP",
+                       "/tc/2-GAME.CON",
+                       "/tc/read me first.txt",
+                       {"/tc/E1L1.MAP"}}),
+              SaveOutcome::Saved);
 }
 
 TEST(TCStore, AFailedWriteKeepsTheOldValues)

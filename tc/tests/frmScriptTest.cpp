@@ -246,6 +246,48 @@ TEST(frmScript, SaveProposesTheGroupsScriptNameWritesAndCloses)
               "defineemail \r\ndefineweb \r\n");
 }
 
+// A player's launch copies the files into the game folder, where DOS opens
+// them by these names; the text file is never copied.
+TEST(frmScript, SaveRefusesNamesDosCannotOpenBeforeAskingWhereTo)
+{
+    TestEnv env;
+    const struct {
+        const char* group;
+        const char* con;
+        const char* other;
+        const char* refused;
+    } cases[] = {
+        {"MY TC.GRP", "", "", "MY TC.GRP"},           {"MYTC.GRP", "NUL.CON", "", "NUL.CON"},
+        {"MYTC.GRP", "MYTC.CON", "LPT1", "LPT1"},     {"MYTC.GRP", "", "E1L1=.MAP", "E1L1=.MAP"},
+        {"LONGERNAME.GRP", "", "", "LONGERNAME.GRP"},
+    };
+    for (const auto& c : cases) {
+        frmScript form;
+        form.show();
+        form.lblGroupFile->setText(c.group);
+        form.lblGameCon->setText(c.con);
+        form.lblTextFile->setText("read me first.txt");
+        if (*c.other) form.lstOtherFiles->addItem(c.other);
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbOK);
+        click(&form, "cmdSave");
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList{platform::files::dosNameRefusal(c.refused) + "\nSave aborted."});
+        EXPECT_EQ(dialogs.calls().size(), 1) << "no Save dialog";
+        EXPECT_EQ(dialogs.calls().value(0).icon, vbExclamation);
+        EXPECT_TRUE(form.isVisible());
+    }
+    frmScript form;
+    form.show();
+    form.lblGroupFile->setText("MY_TC~1.GRP");
+    form.lblTextFile->setText("read me first.txt");
+    ScriptedDialogs dialogs;
+    dialogs.answerSave(env.file("MYTC.tcs"));
+    click(&form, "cmdSave");
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(readAll(env.file("MYTC.tcs")).contains("definegroupfile MY_TC~1.GRP\r\n"));
+}
+
 TEST(frmScript, SaveNeverProposesOneOfTheScriptsOwnFiles)
 {
     frmScript form;

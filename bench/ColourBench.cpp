@@ -3,22 +3,33 @@
 // sounds): the scan alone, the editor's one pass (scan and apply) and the
 // uncolouring on an offscreen editor, beside two QSyntaxHighlighter passes
 // with the same words on the same editor, one tokenizing and one in Qt's
-// example form (a regular expression a rule). Run by hand:
-// build/bin/colour_bench. Each figure is the best of several rounds.
+// example form (a regular expression a rule). Then, on the control with a
+// 1 MB user script open and one edit made beneath: the heap in use (glibc's
+// mallinfo2) and the document's undo steps after 0 to 100 "Colorize"
+// toggles, and the one Undo after them. Run by hand: build/bin/colour_bench.
+// Each timed figure is the best of several rounds.
 
 #include "ColorizeKeywords.h"
 #include "ConEditor.h"
 #include "ConFormats.h"
+#include "ucConEdit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSyntaxHighlighter>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+
+#include <malloc.h>
 
 namespace {
 
@@ -221,17 +232,72 @@ void report(ConEditor& editor, const char* kind, const QString& text)
                 pass / regex);
 }
 
+double heapMB()
+{
+    return double(mallinfo2().uordblks) / (1024 * 1024);
+}
+
+// 100 toggles of a 1 MB file with an edit beneath: the heap and the undo
+// steps stay as they are, and the Undo takes the edit back at once.
+int toggles(const QString& folder)
+{
+    const QString text = userScript(1024 * 1024);
+    const QString path = folder + QStringLiteral("/user.con");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toLatin1()) != text.size()) return 1;
+    out.close();
+
+    ucConEdit control;
+    control.resize(800, 600);
+    control.show();
+    control.OpenConFile(path);
+    ConEditor* editor = control.editor(control.GetCurrentIndex());
+    QAction* colorize = control.findChild<QAction*>(QStringLiteral("Colorize"));
+    if (!editor || !colorize) return 1;
+    const QString before = editor->fileText();
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(1000);
+    cursor.insertText(QStringLiteral("define EDITED 1\n"));
+
+    std::printf("1 MB user script, one edit beneath:\n");
+    const double start = heapMB();
+    double slowest = 0;
+    for (int k = 0; k <= 100; ++k) {
+        // Even counts leave the file black, odd ones coloured.
+        if (k <= 2 || k % 25 <= 1 || k >= 99)
+            std::printf("  %3d toggles  heap %7.1f MB (%+6.1f)  undo steps %d  last toggle %6.1f ms\n", k,
+                        heapMB(), heapMB() - start, editor->document()->availableUndoSteps(), slowest);
+        if (k == 100) break;
+        QElapsedTimer timer;
+        timer.start();
+        colorize->trigger();
+        slowest = timer.nsecsElapsed() / 1e6;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    control.mnuRtbPopupEditUndo_Click();
+    const double undoMs = timer.nsecsElapsed() / 1e6;
+    std::printf("  one Undo %6.1f ms, text restored: %s, heap %7.1f MB (%+6.1f)\n", undoMs,
+                editor->fileText() == before ? "yes" : "NO", heapMB(), heapMB() - start);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ConEditor editor;
-    editor.resize(800, 600);
-    editor.show();
-    for (int size : {150 * 1024, 1024 * 1024}) {
-        report(editor, "game script", gameScript(size));
-        report(editor, "user script", userScript(size));
+    QTemporaryDir temp;
+    qputenv("MORVANE_CONFIG_DIR", QFile::encodeName(temp.filePath("config")));
+    {
+        ConEditor editor;
+        editor.resize(800, 600);
+        editor.show();
+        for (int size : {150 * 1024, 1024 * 1024}) {
+            report(editor, "game script", gameScript(size));
+            report(editor, "user script", userScript(size));
+        }
     }
+    return toggles(temp.path());
 }

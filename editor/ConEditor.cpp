@@ -1,5 +1,6 @@
 #include "ConEditor.h"
 
+#include "ConColours.h"
 #include "ConLineEnds.h"
 
 #include <QMouseEvent>
@@ -12,6 +13,7 @@ ConEditor::ConEditor(QWidget* parent) : QPlainTextEdit(parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->installEventFilter(this);
     connect(document(), &QTextDocument::contentsChange, this, &ConEditor::onContentsChange);
+    m_colours = new ConColours(this);
 }
 
 QString ConEditor::fileText() const
@@ -24,15 +26,23 @@ void ConEditor::loadFileText(const QString& fileText)
     const conlineends::Loaded loaded = conlineends::fromFile(fileText);
     SuppressMarks quiet(this);
     lfOnly = loaded.lfOnly;
-    setPlainText(loaded.text);
+    {
+        const ConColours::Writing loading(m_colours);
+        setPlainText(loaded.text);
+    }
     document()->clearUndoRedoStacks();
+    m_colours->clear();
 }
 
 void ConEditor::clearFile()
 {
     SuppressMarks quiet(this);
-    clear();
+    {
+        const ConColours::Writing clearing(m_colours);
+        clear();
+    }
     document()->clearUndoRedoStacks();
+    m_colours->clear();
     lfOnly = false;
     colourState = ColourState::None;
 }

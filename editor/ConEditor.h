@@ -11,11 +11,14 @@ QString markerKey(TabMarker marker);
 // Color once coloured, BW uncoloured, None on the empty first tab.
 enum class ColourState { None, Color, BW };
 
+class ConColours;
+
 // One file tab's editor. Bytes are characters (Latin-1); the text leaves the
 // widget raw, never through toPlainText(), which turns byte 0xA0 into a blank.
 // A change of the text (typing, or a command) raises textEdited, except inside
 // a SuppressMarks scope (loading, colouring, work done parked); a change of
-// formats alone never does.
+// formats alone never does. The text's colours are held by colours(), beside
+// the document.
 class ConEditor : public QPlainTextEdit
 {
     Q_OBJECT
@@ -28,6 +31,7 @@ public:
     void loadFileText(const QString& fileText);
     // Empties the editor as the empty first tab holds it.
     void clearFile();
+    ConColours* colours() const { return m_colours; }
 
     // The file as its tab shows it: the path as opened or saved ("Untitled"
     // for a new file, empty on the empty first tab) and the marker.
@@ -60,6 +64,7 @@ protected:
 private:
     void onContentsChange(int position, int charsRemoved, int charsAdded);
 
+    ConColours* m_colours = nullptr;
     int m_suppress = 0;
     // The text as last seen, to tell a format change from a text change of
     // the same length.

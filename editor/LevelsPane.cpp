@@ -5,7 +5,6 @@
 #include "TypedLimit.h"
 #include "ucConEdit.h"
 
-#include "ConSearch.h"
 #include "Dialogs.h"
 #include "ListCombo.h"
 #include "Twips.h"
@@ -127,18 +126,22 @@ void LevelsPane::ResetLevelInfo()
     txtTitle->clear();
     cmdInsert0->setEnabled(false);
     cmdInsert1->setEnabled(false);
+    m_chosenItem.clear();
+    m_chosenIndex = -1;
 }
 
 void LevelsPane::cboEpisode_Click()
 {
-    if (cboEpisode->ListIndex() >= 0) ShowLevelInfo(cboEpisode->Text());
+    if (cboEpisode->ListIndex() >= 0) ShowLevelInfo(cboEpisode->Text(), cboEpisode->ListIndex());
 }
 
-void LevelsPane::ShowLevelInfo(const QString& item)
+void LevelsPane::ShowLevelInfo(const QString& item, int index)
 {
     ConEditor* editor = current();
     if (!editor || editor->document()->isEmpty()) return;
-    const levelinfo::LevelInfo info = levelinfo::ShowLevelInfo(editor->document()->toRawText(), item);
+    const levelinfo::LevelInfo info = levelinfo::ShowLevelInfo(editor->document()->toRawText(), item, index);
+    m_chosenItem = info.found ? item : QString();
+    m_chosenIndex = index;
     if (!info.found) {
         selectSpan(editor, 0, 0);
         return;
@@ -162,9 +165,20 @@ bool LevelsPane::eventFilter(QObject* watched, QEvent* event)
 void LevelsPane::chooseBox(QLineEdit* box)
 {
     box->selectAll();
+    // The box's own field of the chosen level's line is selected, whatever
+    // else of the file holds the same text; with no level, or no such field,
+    // nothing is, so Insert writes nothing.
     if (ConEditor* editor = current()) {
-        const int hit = consearch::find(editor->document()->toRawText(), box->text());
-        if (hit >= 0) selectSpan(editor, hit, int(box->text().size()));
+        definevalue::Span field;
+        if (!m_chosenItem.isEmpty()) {
+            const levelinfo::LevelInfo info =
+                levelinfo::ShowLevelInfo(editor->document()->toRawText(), m_chosenItem, m_chosenIndex);
+            if (info.found) field = box == txtMap ? info.level.map : info.level.title;
+        }
+        if (field.isValid())
+            selectSpan(editor, field.start, field.length);
+        else
+            selectSpan(editor, editor->textCursor().position(), 0);
     }
     cmdInsert0->setEnabled(box == txtMap);
     cmdInsert1->setEnabled(box == txtTitle);

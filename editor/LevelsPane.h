@@ -27,7 +27,8 @@ public:
     bool EpisodeListEmpty() const;
     void ClearEpisodeList();
     void ResetLevelInfo();
-    void ShowLevelInfo(const QString& item);
+    // index: the item's entry in the list, which tells two levels of one item apart.
+    void ShowLevelInfo(const QString& item, int index = -1);
 
     QLabel* lblEpisode;
     ListCombo* cboEpisode;
@@ -53,6 +54,9 @@ private:
     ConEditor* current() const;
 
     ucConEdit* m_edit;
+    // The level shown in the boxes, whose line the boxes write to.
+    QString m_chosenItem;
+    int m_chosenIndex = -1;
     // Focus moves while the control is taken down too.
     QPointer<QTabWidget> m_paneStrip;
     QMetaObject::Connection m_focusWatch;

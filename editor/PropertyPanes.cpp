@@ -282,7 +282,8 @@ void PropertyPanes::lookup(Pane pane, int row)
         break;
     }
     if (!rows || row < 0 || row >= rows->size() || !editor()) return;
-    const Span value = m_writer.lookup(text(), (*rows)[row].defineName, searchOptions(pane));
+    const Row& item = (*rows)[row];
+    const Span value = m_writer.lookup(text(), item.defineName, searchOptions(pane), item.fallbackName);
     m_lookedUp = editor();
     ShowDefineValue(value, pane);
 }

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -105,7 +106,10 @@ int ucConEdit::GetCurrentIndex() const
 
 int ucConEdit::GetFreeEditor()
 {
-    return rtbCon[0]->path.isEmpty() ? 0 : LoadNewEditor();
+    // Text typed into the empty first tab stays there; the file gets a tab of its own.
+    const ConEditor* first = rtbCon[0];
+    const bool typedInto = first->marker == kRedDot && !first->document()->isEmpty();
+    return first->path.isEmpty() && !typedInto ? 0 : LoadNewEditor();
 }
 
 int ucConEdit::LoadNewEditor()

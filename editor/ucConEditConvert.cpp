@@ -1,6 +1,7 @@
 // The converter from 1.3D to 1.4/1.5 user scripts on the current file.
 #include "ucConEdit.h"
 
+#include "ConColours.h"
 #include "ConEditor.h"
 #include "modConVersion.h"
 
@@ -19,8 +20,8 @@ void applyConversion(ConEditor* editor, const modConVersion::Conversion& convers
 {
     const ConEditor::SuppressMarks quiet(editor);
     editor->setUpdatesEnabled(false);
-    QTextCharFormat red;
-    red.setForeground(QColor(255, 0, 0));
+    ConColours* colours = editor->colours();
+    const ConColours::Writing writing(colours);
     QTextCursor cursor(editor->document());
     cursor.beginEditBlock();
     for (const modConVersion::Edit& edit : conversion.edits) {
@@ -29,7 +30,8 @@ void applyConversion(ConEditor* editor, const modConVersion::Conversion& convers
         if (edit.text.isEmpty())
             cursor.removeSelectedText();
         else
-            cursor.insertText(edit.text, red);
+            cursor.insertText(edit.text);
+        colours->written(edit.position, edit.length, int(edit.text.size()), colorize::Colour::Written);
     }
     cursor.endEditBlock();
     editor->setUpdatesEnabled(true);

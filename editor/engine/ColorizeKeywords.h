@@ -13,7 +13,8 @@
 // foreground is rgb(colour); characters outside the runs keep their format.
 namespace colorize {
 
-enum class Colour : std::uint8_t { Black, Red, Blue, Green };
+// Written: the red (255, 0, 0) of the text the converter writes.
+enum class Colour : std::uint8_t { Black, Red, Blue, Green, Written };
 
 // 0xRRGGBB: red (200, 0, 0), blue (0, 0, 192), green (0, 128, 0), black.
 constexpr unsigned rgb(Colour c)
@@ -21,6 +22,8 @@ constexpr unsigned rgb(Colour c)
     switch (c) {
     case Colour::Red:
         return 0xC80000;
+    case Colour::Written:
+        return 0xFF0000;
     case Colour::Blue:
         return 0x0000C0;
     case Colour::Green:

@@ -34,9 +34,11 @@ QString Edit::applied(const QString& before) const
 
 Span ShowDefineValue(const QString& text, const QString& name, int options)
 {
+    // A hit that does not count rules out the rest of its line too, so the
+    // search goes on from the line's end: each line is read once.
     int hit = consearch::find(text, name, 0, options);
     while (hit >= 0 && !onDefineLine(text, hit))
-        hit = consearch::find(text, name, hit + 1, options);
+        hit = consearch::find(text, name, consearch::forwardTo(text, hit, consearch::LineBreaks), options);
     if (hit < 0) return {};
     const int nameEnd = hit + int(name.size());
     const int stop = consearch::forwardTo(text, nameEnd, ValueStops);
@@ -61,9 +63,10 @@ bool isYesNo(const QString& selectedText)
     return selectedText == QLatin1String("YES") || selectedText == QLatin1String("NO");
 }
 
-Span ValueWriter::lookup(const QString& text, const QString& name, int options)
+Span ValueWriter::lookup(const QString& text, const QString& name, int options, const QString& fallback)
 {
-    const Span value = ShowDefineValue(text, name, options);
+    Span value = ShowDefineValue(text, name, options);
+    if (!value.isValid() && !fallback.isEmpty()) value = ShowDefineValue(text, fallback, options);
     m_armed = value.isValid();
     return value;
 }

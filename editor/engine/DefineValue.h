@@ -50,8 +50,9 @@ bool isYesNo(const QString& selectedText);
 class ValueWriter
 {
 public:
-    // A row's lookup. Invalid: select nothing.
-    Span lookup(const QString& text, const QString& name, int options);
+    // A row's lookup; fallback, when given, is looked up when name has no
+    // value. Invalid: select nothing.
+    Span lookup(const QString& text, const QString& name, int options, const QString& fallback = QString());
     // A category click: the heading's hit to select (invalid when absent);
     // no value is selected, so nothing is written.
     Span category(const QString& text, const QString& heading);

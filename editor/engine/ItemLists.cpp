@@ -47,6 +47,9 @@ ItemLists LoadItemLists(const QString& version)
         named({"Pistol", "Shotgun", "Chaingun", "RPG", "Handbomb", "Shrinker", "Devistator", "Freeze"},
               "define ", "AMMO")};
     rename(boxAmmo.weapons, "Handbomb", "define HANDBOMBBOX");
+    // No released script defines SHRINKERAMMO: the game's name is CRYSTALAMMOAMOUNT.
+    for (Row& row : boxAmmo.weapons)
+        if (row.caption == QLatin1String("Shrinker")) row.fallbackName = "define CRYSTALAMMOAMOUNT";
     Category strength{"Weapon Strength", "// Weapon Strengths",
                       named({"Kicking", "Pistol", "Shotgun", "Chaingun", "RPG", "Handbomb", "Tripbomb",
                              "Freeze", "Shrinker", "Morter", "Firelaser", "Bouncemine", "Spit", "Bullet"},

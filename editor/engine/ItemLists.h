@@ -15,6 +15,7 @@ enum Pane { Player = 0, Weapon = 1, Enemy = 2, Misc = 3 };
 struct Row {
     QString caption;
     QString defineName;
+    QString fallbackName = {}; // the game's own name, searched when defineName has no value
 };
 
 struct Category {

@@ -2,6 +2,7 @@
 
 #include "DefineValue.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,23 +10,39 @@
 // pane. The widget fills cboEpisode from LoadEpisodeCombo(text) and, for a
 // chosen item, puts ShowLevelInfo's map and title into the boxes and selects
 // its selection; both run in the text model's suppress scope.
+//
+// A statement's fields are separated by runs of blanks and tabs, as released
+// scripts align them: the keyword, the volume, the level, the map file, two
+// times and the title, which runs to the last field of the line.
 namespace levelinfo {
 
-// One item per "definelevelname" hit (any case, comments included), in text
-// order: the text between the first and third blanks from the hit on, the
-// volume and level numbers. A hit with fewer than three blanks before its line
-// end adds no item.
+struct Level {
+    QString item;            // the volume, one blank and the level
+    definevalue::Span line;  // from the keyword's hit to the line end
+    definevalue::Span map;   // the map file field; invalid when the line has none
+    definevalue::Span title; // the seventh field to the line's last; invalid when missing
+};
+
+// Every "definelevelname" hit (any case, comments included) in text order that
+// has a volume and a level field followed by a blank or tab; the keyword's
+// field runs from the hit to the next blank. Each line is split once, so the
+// time taken grows with the text's size only.
+QList<Level> Levels(const QString& text);
+
+// The levels' items.
 QStringList LoadEpisodeCombo(const QString& text);
 
 struct LevelInfo {
     bool found = false;
-    QString map;                 // from the level number's blank to the next blank
-    QString title;               // from the fourth character after the line's second ":" to the line end
+    QString map;
+    QString title;
     definevalue::Span selection; // the map file name to the line end
+    Level level;
 };
 
-// The level "definelevelname " + item + " " (the item must match whole, so
-// "1 1" never finds "1 10"), searched ignoring case.
-LevelInfo ShowLevelInfo(const QString& text, const QString& item);
+// The level of the list's entry index, when it still carries item; else the
+// first level whose item is item, letter case ignored (the list may be older
+// than the text).
+LevelInfo ShowLevelInfo(const QString& text, const QString& item, int index = -1);
 
 } // namespace levelinfo

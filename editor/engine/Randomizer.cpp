@@ -48,7 +48,7 @@ public:
     void rows(Pane pane, const QList<Row>& rows, int category = -1)
     {
         for (int r = 0; r < rows.size(); ++r)
-            row(pane, category, r, rows[r].defineName);
+            row(pane, category, r, rows[r]);
     }
 
     void category(int c, const QString& heading)
@@ -63,13 +63,13 @@ public:
     Randomized take() { return std::move(m_run); }
 
 private:
-    void row(Pane pane, int category, int r, const QString& name)
+    void row(Pane pane, int category, int r, const Row& item)
     {
         Step step;
         step.pane = pane;
         step.category = category;
         step.row = r;
-        step.shown = m_writer.lookup(m_run.text, name, searchOptions(pane));
+        step.shown = m_writer.lookup(m_run.text, item.defineName, searchOptions(pane), item.fallbackName);
         if (step.shown.isValid() && !kept(m_run.text.mid(step.shown.start, step.shown.length))) {
             step.comboText = QString::number(draw(m_bounds.upper, m_bounds.lower, m_random()));
             QString comboText = step.comboText;

@@ -74,7 +74,41 @@ TEST(ConRecent, FiveNewestFirstKeptInTheStore)
     EXPECT_TRUE(restarted.add("C.con", "/games/Duke/C.con"));
     EXPECT_EQ(restarted.items().size(), 5);
     EXPECT_EQ(restarted.items().first().path, "/games/Duke/C.con");
-    EXPECT_EQ(settings::GetSetting("PreviousCons", "C.CON"), "/games/Duke/C.con");
+    EXPECT_EQ(settings::GetSetting("PreviousCons", "C.CON"), "/games/Duke/c.con");
+    EXPECT_EQ(settings::GetSetting("PreviousCons", "C.CON (2)"), "/games/Duke/C.con");
+}
+
+// Every mod names its scripts USER.CON: each path keeps a value of its own.
+TEST(ConRecent, FilesOfOneNameInOtherFoldersEachKeepTheirEntry)
+{
+    TestEnv env;
+    const QStringList paths = {"/games/Duke/USER.CON", "/games/ModA/USER.CON", "/games/ModB/user.con",
+                               "/games/ModA/GAME.CON", "/games/ModC/User.con", "/games/ModD/USER.CON"};
+    {
+        ConRecent recent;
+        for (const QString& path : paths)
+            EXPECT_TRUE(recent.add(ConRecent::titleOf(path), path));
+    }
+    // The oldest went with its own value only; the names left are unique.
+    const settings::Entries stored = settings::GetAllSettings("PreviousCons");
+    QStringList keys;
+    for (const settings::Entry& entry : stored)
+        keys << entry.first;
+    EXPECT_EQ(keys, QStringList({"USER.CON (2)", "USER.CON (3)", "GAME.CON", "USER.CON (4)", "USER.CON"}));
+
+    ConRecent restarted;
+    restarted.load();
+    QStringList listed;
+    for (const ConRecent::Item& item : restarted.items())
+        listed << item.title + " " + item.path;
+    EXPECT_EQ(listed, QStringList({"USER.CON /games/ModD/USER.CON", "User.con /games/ModC/User.con",
+                                   "GAME.CON /games/ModA/GAME.CON", "user.con /games/ModB/user.con",
+                                   "USER.CON /games/ModA/USER.CON"}));
+
+    // A sixth pushes out the oldest, whose name the new file may take.
+    EXPECT_TRUE(restarted.add("USER.CON", "/games/ModE/USER.CON"));
+    EXPECT_EQ(settings::GetSetting("PreviousCons", "USER.CON (2)", "gone"), "/games/ModE/USER.CON");
+    EXPECT_EQ(settings::GetAllSettings("PreviousCons").size(), 5);
 }
 
 TEST(ConCommands, EveryKeyReachesOneOperation)

@@ -95,12 +95,14 @@ TEST_F(LevelsPaneTest, ChoosingALevelShowsItsOwnLineAndTheBoxesFindTheirText)
     EXPECT_EQ(box("txtTitle")->text(), "One");
     EXPECT_EQ(selected(), "E2L2.MAP 01:00 02:00 One");
 
-    // Each box finds its first occurrence anywhere and enables only its own Insert.
+    // Each box finds its own field in the chosen level's line, not the same
+    // text above it, and enables only its own Insert.
+    const int line = int(current()->toPlainText().indexOf("definelevelname 1 1 "));
     struct Case {
         const char* box;
         int searchFrom;
         bool insert0, insert1;
-    } cases[] = {{"txtMap", 3, true, false},
+    } cases[] = {{"txtMap", line + 20, true, false},
                  {"txtTitle", int(current()->toPlainText().indexOf("One")), false, true}};
     for (const Case& c : cases) {
         focus(box(c.box));
@@ -181,7 +183,8 @@ TEST_F(LevelsPaneTest, TheMapButtonPutsTheChosenFilesNameInTheBox)
     dialogs.answerFiles({});
     QTest::mouseClick(find<QPushButton>("cmdMap"), Qt::LeftButton);
     EXPECT_EQ(box("txtMap")->text(), "E2L2.MAP"); // cancelled: nothing changes
-    EXPECT_EQ(selectionStart(), 3);               // searched as when the box is chosen
+    // Chosen as when the box gets the focus: the level's own map field.
+    EXPECT_EQ(selectionStart(), int(current()->toPlainText().indexOf("E2L2.MAP 01:00")));
     EXPECT_TRUE(insert(0)->isEnabled());
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls()[0].request.filter, "MAP Files (*.map)|*.map");
@@ -192,5 +195,41 @@ TEST_F(LevelsPaneTest, TheMapButtonPutsTheChosenFilesNameInTheBox)
     EXPECT_EQ(box("txtMap")->text(), "MYLONGMAPNAME1.MAP");
     EXPECT_TRUE(insert(0)->hasFocus());
     QTest::mouseClick(insert(0), Qt::LeftButton);
-    EXPECT_TRUE(current()->toPlainText().startsWith("// MYLONGMAPNAME1.MAP stands here first\n"));
+    EXPECT_EQ(current()->fileText(),
+              QString::fromLatin1(kLevels).replace("1 1 E2L2.MAP", "1 1 MYLONGMAPNAME1.MAP"));
+}
+
+// Released scripts align their columns; a comment above may hold the title too.
+TEST_F(LevelsPaneTest, AnAlignedLineIsReadAndWrittenFieldByField)
+{
+    const QByteArray text = "// BOSS 2: Overlord\r\n"
+                            "definelevelname 1 7   E2L8.MAP\t07:30  04:48   Overlord\r\n"
+                            "definelevelname 1 8   E2L9.MAP   05:00  02:30   Spin Cycle";
+    struct Case {
+        const char* box;
+        int insert;
+        const char* typed;
+        const char* item;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"txtMap", 0, "NEW.MAP", "1 7", "E2L8.MAP\t", "NEW.MAP\t"},
+        {"txtTitle", 1, "Overlord II", "1 7", "   Overlord\r", "   Overlord II\r"},
+        {"txtTitle", 1, "Rinse", "1 8", "Spin Cycle", "Rinse"},
+    };
+    open("aligned.con", text);
+    choosePane();
+    ASSERT_EQ(items(), QStringList({"1 7", "1 8"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        current()->loadFileText(QString::fromLatin1(text));
+        combo()->SetListIndex(-1);
+        combo()->SetListIndex(int(items().indexOf(c.item)));
+        EXPECT_EQ(box("txtMap")->text(), c.item == QByteArray("1 7") ? "E2L8.MAP" : "E2L9.MAP");
+        EXPECT_EQ(box("txtTitle")->text(), c.item == QByteArray("1 7") ? "Overlord" : "Spin Cycle");
+        focus(box(c.box));
+        QTest::keyClicks(box(c.box), c.typed);
+        QTest::mouseClick(insert(c.insert), Qt::LeftButton);
+        EXPECT_EQ(current()->fileText().toLatin1(), QByteArray(text).replace(c.from, c.to));
+    }
 }

@@ -189,8 +189,13 @@ TEST_F(PanesTest, LookupsAndWrites)
          "define PIG_SHIELD_AMOUNT 7\ndefine SHIELD_AMOUNT 2\n"},
         {"define PISTOLAMMOAMOUNT 12 // x\n", Weapon, 1, 0, "12", Pick, "50",
          "define PISTOLAMMOAMOUNT 50 // x\n"},
-        {"define CRYSTALAMMOAMOUNT 5\n", Weapon, 1, 5, nullptr, Type, "7", "define CRYSTALAMMOAMOUNT 5\n"},
-        {"define CRYSTALAMMOAMOUNT 5\n", Weapon, 1, 5, nullptr, Pick, "25", "define CRYSTALAMMOAMOUNT 5\n"},
+        // The Shrinker's box ammo: the game's CRYSTALAMMOAMOUNT when no SHRINKERAMMO is defined.
+        {"define CRYSTALAMMOAMOUNT 5\n", Weapon, 1, 5, "5", Type, "7", "define CRYSTALAMMOAMOUNT 7\n"},
+        {"// SHRINKERAMMO\ndefine CRYSTALAMMOAMOUNT 5\n", Weapon, 1, 5, "5", Pick, "25",
+         "// SHRINKERAMMO\ndefine CRYSTALAMMOAMOUNT 25\n"},
+        {"define CRYSTALAMMOAMOUNT 5\ndefine SHRINKERAMMO 9\n", Weapon, 1, 5, "9", Type, "7",
+         "define CRYSTALAMMOAMOUNT 5\ndefine SHRINKERAMMO 7\n"},
+        {"define CRYSTALAMMO 5\n", Weapon, 1, 5, nullptr, Type, "7", "define CRYSTALAMMO 5\n"},
         {"define PIG_SHIELD_AMOUNT2 40\n", Enemy, -1, 3, "40", Type, "45", "define PIG_SHIELD_AMOUNT2 45\n"},
     };
     for (const Case& c : cases) {

@@ -143,3 +143,94 @@ TEST_F(EditorTest, ColouringKeepsTheUsersUndoStep)
     conformats::UndoEdit(current());
     EXPECT_EQ(colouredText(current()->document()), "actor A\n");
 }
+
+// The colours live beside the text: toggling them leaves the user's one step
+// the only one, and Undo takes back the user's text, byte for byte.
+TEST_F(EditorTest, ColourTogglesStayOutOfTheUndoHistory)
+{
+    const QByteArray original = crlf("actor A // note\ndefine X 1\n");
+    struct Case {
+        int toggles;
+        const char* typedColours;
+        const char* undoneColours;
+    } cases[] = {
+        {20, "actor A // note\ndefine X 1\nmove", "actor A // note\ndefine X 1\n"},
+        {21, "[R:actor] A [G:// note]\n[R:define] X 1\n[R:move]",
+         "[R:actor] A [G:// note]\n[R:define] X 1\n"},
+    };
+    ucConEdit& w = make();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toggles);
+        if (button("Colorize")->isChecked()) button("Colorize")->trigger();
+        w.OpenConFile(con(QStringLiteral("t%1.con").arg(n++), original));
+        typeAtEnd("move");
+        QTextDocument* doc = current()->document();
+        const int steps = doc->availableUndoSteps();
+        ASSERT_GT(steps, 0);
+        for (int k = 0; k < c.toggles; ++k)
+            button("Colorize")->trigger();
+        EXPECT_EQ(doc->availableUndoSteps(), steps);
+        EXPECT_EQ(doc->availableRedoSteps(), 0);
+        EXPECT_EQ(colouredText(doc), QString::fromLatin1(c.typedColours));
+
+        w.mnuRtbPopupEditUndo_Click();
+        EXPECT_EQ(current()->fileText().toLatin1(), original);
+        EXPECT_EQ(colouredText(doc), QString::fromLatin1(c.undoneColours));
+        EXPECT_FALSE(conformats::CanUndo(current()));
+        EXPECT_EQ(w.tabMarker(w.GetCurrentIndex()), "RedDot");
+    }
+}
+
+// Typing is not coloured, it takes the colour it stands in; what Undo or Redo
+// puts back takes the file's colour state.
+TEST_F(EditorTest, UndoAndRedoPutTextBackInTheFilesColours)
+{
+    ucConEdit& w = make();
+    button("Colorize")->trigger();
+    w.OpenConFile(con("a.con", crlf("define A 1 // a\nactor B\n")));
+    ConEditor* e = current();
+    auto select = [e](int from, int to) {
+        QTextCursor cursor = e->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        e->setTextCursor(cursor);
+    };
+    typeAtEnd("ai");
+    e->moveCursor(QTextCursor::Start);
+    e->moveCursor(QTextCursor::EndOfLine);
+    QTest::keyClicks(e, " move");
+    EXPECT_EQ(colouredText(e->document()), "[R:define] A 1 [G:// a move]\n[R:actor] B\nai");
+
+    select(21, 29); // "actor B\n"
+    w.mnuRtbPopupEditDelete_Click();
+    ASSERT_EQ(e->toPlainText(), "define A 1 // a move\nai");
+    // Only the span put back is coloured: the typed "ai" below it stays black.
+    e->undo();
+    EXPECT_EQ(colouredText(e->document()), "[R:define] A 1 [G:// a move]\n[R:actor] B\nai");
+    const int redoSteps = e->document()->availableRedoSteps();
+    e->redo();
+    EXPECT_EQ(e->toPlainText(), "define A 1 // a move\nai");
+
+    // Released, what comes back is black; pressed again, the file is coloured
+    // afresh, and so is what comes back.
+    button("Colorize")->trigger();
+    e->undo();
+    EXPECT_EQ(colouredText(e->document()), "define A 1 // a move\nactor B\nai");
+    e->redo();
+    button("Colorize")->trigger();
+    e->undo();
+    EXPECT_EQ(colouredText(e->document()), "[R:define] A 1 [G:// a move]\n[R:actor] B\n[R:ai]");
+    EXPECT_EQ(e->document()->availableRedoSteps(), redoSteps);
+    e->redo();
+
+    // A keyword typed on a line of its own stays black until Redo puts it back.
+    e->moveCursor(QTextCursor::End);
+    QTest::keyClick(e, Qt::Key_Return);
+    QTest::keyClicks(e, "ends");
+    EXPECT_EQ(colouredText(e->document()), "[R:define] A 1 [G:// a move]\n[R:ai\n]ends");
+    e->undo();
+    ASSERT_EQ(e->toPlainText(), "define A 1 // a move\nai\n");
+    e->redo();
+    EXPECT_EQ(colouredText(e->document()), "[R:define] A 1 [G:// a move]\n[R:ai\nends]");
+}

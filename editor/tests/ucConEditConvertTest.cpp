@@ -146,3 +146,22 @@ TEST_F(EditorTest, ConvertAloneRunsTheStepsOnlyAndTwiceDoublesThem)
     w.Convert();
     EXPECT_EQ(current()->fileText().count("define MAXGROWAMMO"), 2);
 }
+
+// The span Undo puts back after a conversion is coloured as the file is.
+TEST_F(EditorTest, UndoAfterConvertColoursTheRestoredTextAfresh)
+{
+    const QByteArray original = data("UserCon13.con");
+    ucConEdit& w = make();
+    button("Colorize")->trigger();
+    w.OpenConFile(con("fresh.con", original));
+    const QString fresh = colouredText(current()->document());
+    ASSERT_TRUE(fresh.contains("[R:define]"));
+
+    w.OpenConFile(con("user.con", original));
+    button("Convert")->trigger();
+    ASSERT_TRUE(colouredText(current()->document()).contains("[W:"));
+    w.mnuRtbPopupEditUndo_Click();
+    EXPECT_EQ(current()->fileText().toLatin1(), original);
+    EXPECT_EQ(colouredText(current()->document()), fresh);
+    EXPECT_TRUE(button("Colorize")->isChecked());
+}

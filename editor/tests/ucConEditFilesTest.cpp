@@ -1,3 +1,4 @@
+#include "DocumentColours.h"
 #include "EditorFixture.h"
 
 #include <QFile>
@@ -109,6 +110,40 @@ TEST_F(EditorTest, OpeningFillsTheFirstTabThenAddsTabs)
     EXPECT_EQ(w.tabCaption(0), "c.con");
 }
 
+// Text typed into the empty first tab belongs to the user: the next file
+// opened or started gets a tab of its own.
+TEST_F(EditorTest, TextTypedIntoTheEmptyFirstTabStays)
+{
+    const QString a = con("a.con", "A");
+    env.write("prog/mvuserp.dat", "template");
+    ucConEdit& w = make();
+    typeAtEnd("define TYPED 1");
+    ASSERT_EQ(w.tabMarker(0), "RedDot");
+
+    w.OpenConFile(a);
+    w.NewConFile("15AU");
+    ASSERT_EQ(w.fileCount(), 3);
+    EXPECT_EQ(text(0), "define TYPED 1");
+    EXPECT_EQ(w.tabPath(0), "");
+    EXPECT_EQ(w.tabMarker(0), "RedDot");
+    EXPECT_EQ(w.tabPath(1), a);
+    EXPECT_EQ(text(1), "A");
+    EXPECT_EQ(w.tabPath(2), "Untitled");
+    EXPECT_EQ(text(2), "template");
+    EXPECT_EQ(w.GetCurrentIndex(), 2);
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+
+    // Typed and wiped out again: nothing is left to keep, and the tab is reused.
+    edit.reset();
+    make();
+    typeAtEnd("x");
+    QTest::keyClick(current(), Qt::Key_Backspace);
+    edit->OpenConFile(a);
+    EXPECT_EQ(edit->fileCount(), 1);
+    EXPECT_EQ(edit->tabPath(0), a);
+    EXPECT_EQ(edit->tabMarker(0), "BlackDot");
+}
+
 TEST_F(EditorTest, MissingOrUnreadableFileOpensNoTab)
 {
     con("a.con", "A");
@@ -145,16 +180,8 @@ TEST_F(EditorTest, ClosingTheSecondOfThreeMovesTheThirdUp)
         w.OpenConFile(p);
     // The third file: coloured, changed.
     ConEditor* third = w.editor(2);
-    {
-        ConEditor::SuppressMarks quiet(third);
-        QTextCursor cursor(third->document());
-        cursor.setPosition(0);
-        cursor.setPosition(5, QTextCursor::KeepAnchor);
-        QTextCharFormat red;
-        red.setForeground(QColor(200, 0, 0));
-        cursor.setCharFormat(red);
-        third->colourState = ColourState::Color;
-    }
+    third->colours()->paint({{0, 5, colorize::Colour::Red}});
+    third->colourState = ColourState::Color;
     typeAtEnd("!");
     ASSERT_EQ(w.tabMarker(2), "RedDot");
 
@@ -166,9 +193,7 @@ TEST_F(EditorTest, ClosingTheSecondOfThreeMovesTheThirdUp)
     EXPECT_EQ(w.tabPath(1), c);
     EXPECT_EQ(w.tabMarker(1), "RedDot");
     EXPECT_EQ(w.editor(1)->colourState, ColourState::Color);
-    QTextCursor at(third->document());
-    at.setPosition(3);
-    EXPECT_EQ(at.charFormat().foreground().color(), QColor(200, 0, 0));
+    EXPECT_EQ(colouredText(third->document()), "[R:third] file!");
     EXPECT_EQ(w.GetCurrentIndex(), 1);
     EXPECT_EQ(w.tbsRtb->currentWidget(), third);
 

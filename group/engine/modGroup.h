@@ -10,6 +10,17 @@
 // table, writing a new group, and the file test the extraction uses.
 namespace modGroup {
 
+// The group file format itself is shared with the launcher; the module works
+// on its reader and fields by their plain names.
+using formats::group::fitName;
+using formats::group::fitSignature;
+using formats::group::GroupDirectory;
+using formats::group::GroupEntry;
+using formats::group::kMaxEntries;
+using formats::group::kMaxGroupSize;
+using formats::group::kRecordSize;
+using formats::group::readGroupDirectory;
+
 // Groups always carry the game's signature; the game and its tools refuse any other.
 inline const QString GroupSignature = QStringLiteral("KenSilverman");
 

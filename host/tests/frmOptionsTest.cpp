@@ -91,8 +91,8 @@ TEST_F(OptionsTest, GameRowsRefuseFoldersDosboxCannotMount)
         const QString folder = env.folder(c.name);
         env.write(c.name + "/DUKE3D.EXE", "MZ");
         for (int openIndex : {0, 1}) {
-            gstrDuke13dPath = gstrDuke15Path = game;
-            frmOptions dlg(&launcher);
+            prefs.Duke13dPath = prefs.Duke15Path = game;
+            frmOptions dlg(prefs, &launcher);
             dlg.show();
             auto* box = dlg.findChild<QLabel*>(openIndex == 0 ? "lblDuke13dDir" : "lblDuke15Dir");
             dialogs.clear();

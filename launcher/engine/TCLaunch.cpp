@@ -376,8 +376,8 @@ QString SetupTCLaunch(const QString& tcText, const QString& gameFolder)
         return "ERROR";
     }
 
-    modGroup::GroupDirectory directory;
-    if (!modGroup::readGroupDirectory(d.groupFile, &directory)) {
+    formats::group::GroupDirectory directory;
+    if (!formats::group::readGroupDirectory(d.groupFile, &directory)) {
         exclaim(kGroupProblem);
         return "ERROR";
     }

@@ -98,8 +98,8 @@ int numberField(const QString& text, qsizetype pos, qsizetype end, qsizetype* ne
 std::optional<QString> findLevelCon(const QString& groupPath, bool* readFailed)
 {
     *readFailed = true;
-    modGroup::GroupDirectory directory;
-    if (!modGroup::readGroupDirectory(groupPath, &directory)) return std::nullopt;
+    formats::group::GroupDirectory directory;
+    if (!formats::group::readGroupDirectory(groupPath, &directory)) return std::nullopt;
     QFile group(platform::files::resolvePath(groupPath));
     if (!group.open(QIODevice::ReadOnly)) return std::nullopt;
     for (const auto& entry : directory.entries) {

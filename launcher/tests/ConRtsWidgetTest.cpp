@@ -1,8 +1,8 @@
+#include "FakeWindowSystem.h"
 #include "LauncherTestUtil.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
-#include "WindowSystem.h"
 
 #include <QAction>
 #include <QLabel>

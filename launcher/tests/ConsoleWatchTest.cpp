@@ -1,7 +1,7 @@
 #include "ConsoleWatch.h"
 
+#include "FakeWindowSystem.h"
 #include "LaunchPanels.h"
-#include "WindowSystem.h"
 #include "ucModule.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "ICLaunch.h"
+#include "FakeWindowSystem.h"
 #include "LauncherTestUtil.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
-#include "WindowSystem.h"
 #include "rtbText.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "ContactList.h"
+#include "FakeWindowSystem.h"
 #include "LauncherTestUtil.h"
 #include "MaskedBox.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "Shell.h"
 #include "TestEnv.h"
-#include "WindowSystem.h"
 #include "frmTelBook.h"
 
 #include <QAction>

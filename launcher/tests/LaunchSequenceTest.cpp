@@ -258,7 +258,7 @@ TEST(LaunchSequence, WhatDosCannotTakeStopsTheLaunchBeforeAnyWrite)
         p.chkSingle = true;
         p.mapLabel = "E1L9.MAP";
         p.userMapPath = map;
-        LaunchSequence(p, {game, "0", 0}, hooks).LaunchDuke();
+        LaunchSequence(p, {game, Preferences::DukeWinState::Normal, 0}, hooks).LaunchDuke();
         EXPECT_EQ(dialogs.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.what;
         EXPECT_EQ(hooks.calls, c.calls) << c.what;
         EXPECT_EQ(QDir(game).entryList(QDir::Files), QStringList{"DUKE3D.EXE"}) << c.what;
@@ -273,7 +273,7 @@ TEST(LaunchSequence, WhatDosCannotTakeStopsTheLaunchBeforeAnyWrite)
     p.chkSingle = true;
     p.mapLabel = "E1L9.MAP";
     p.userMapPath = map;
-    LaunchSequence(p, {game, "0", 0}, hooks).LaunchDuke();
+    LaunchSequence(p, {game, Preferences::DukeWinState::Normal, 0}, hooks).LaunchDuke();
     EXPECT_EQ(hooks.calls.mid(0, 3), (QStringList{"hourglass", "RefuseTCNames", "SetupTCLaunch 1"}));
     EXPECT_EQ(env.read("duke3d/MV98.map"), "user map");
     EXPECT_EQ(dosbox.arguments(), RecordingDosbox::expected(game, "DUKE3D.EXE -map MV98.map"));

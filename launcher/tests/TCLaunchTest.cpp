@@ -352,7 +352,7 @@ TEST(TCLaunch, ATCFolderNamedWithATabABlankAndALineBreak)
     const QString group =
         rig.env.write(odd + "/MYTC.GRP", groupOf({{"E1L1.MAP", "odd map"}, {"TILES000.ART", "odd art"}}));
     const QString con = rig.env.write(odd + "/MYTC.CON", "odd con");
-    const QString other = rig.env.write(odd + "/NOTE S.TXT", "notes");
+    const QString other = rig.env.write(odd + "/NOTES.TXT", "notes");
     SaveSetting("DefinedTCs", "MyTCGroupFile", group);
     SaveSetting("DefinedTCs", "MyTCGameCon", con);
     SaveSetting("DefinedTCs", "MyTCOtherFile1", other);
@@ -361,7 +361,7 @@ TEST(TCLaunch, ATCFolderNamedWithATabABlankAndALineBreak)
     ASSERT_EQ(SetupTCLaunch("MyTC", rig.game), " /gMYTC.GRP /xMYTC.CON");
     EXPECT_EQ(rig.env.read("duke3d/MYTC.CON"), "odd con");
     EXPECT_EQ(rig.env.read("duke3d/e1l1.maporg"), "the user's own map");
-    EXPECT_EQ(rig.env.read("duke3d/NOTE S.TXT"), "notes");
+    EXPECT_EQ(rig.env.read("duke3d/NOTES.TXT"), "notes");
     EXPECT_TRUE(CleanUpTCLaunch());
     EXPECT_EQ(snapshot(rig.env.path()), before);
     EXPECT_EQ(GetSetting("TCSettings", "TCLaunched", "unset"), "");
@@ -423,49 +423,51 @@ TEST(TCLaunch, DeleteKeepsTheGamesOwnFiles)
     after.remove("duke3d/e1l1.map");
     after.remove("duke3d/MYTC.CON");
     EXPECT_EQ(snapshot(rig.env.path()), after);
-    // The group and CON reach the game as switches, every file as a name of the
-    // game folder: a name DOS cannot open is refused before any file is touched.
-    TEST(TCLaunch, NamesDosCannotOpenAreRefusedBeforeTheInstall)
-    {
-        const struct {
-            const char* field;
-            const char* file; // in the TC folder
-            const char* why;
-        } cases[] = {
-            {"GroupFile", "MY TC.GRP", "its name holds a blank"},
-            {"GroupFile", "NUL.GRP", "NUL is a DOS device"},
-            {"GameCon", "X.CON -map E1L8.MAP", "its name holds a blank"},
-            {"GameCon", "MYTC+.CON", "its name holds \"+\""},
-            {"OtherFile1", "LONGNAMED.ART", "its name is longer than 8 characters before the dot"},
-            {"OtherFile1", "aux.dat", "AUX is a DOS device"},
-        };
-        const QString needs = ". DOS needs a name of at most 8 characters, a dot and at most 3 more, made of "
-                              "letters, digits and ! "
-                              "# $ "
-                              "% & ' ( ) - @ ^ _ ` { } ~, and not a device name (CON, PRN, AUX, NUL, COM1 to "
-                              "COM9, LPT1 to LPT9, "
-                              "CLOCK$), with or without an extension.\r\nLaunch aborted.";
-        for (const auto& c : cases) {
-            TCRig rig;
-            const QString path = rig.env.write(
-                QString("tc/") + c.file,
-                QString(c.field) == "GroupFile" ? groupOf({{"E1L1.MAP", "tc map"}}) : QByteArray("tc file"));
-            SaveSetting("DefinedTCs", QString("MyTC") + c.field, path);
-            const QString message = path + " cannot be opened by DOS: " + c.why + needs;
-            EXPECT_EQ(RefusedDosName("mytc"), message) << c.file;
+}
 
-            const auto before = snapshot(rig.env.path());
-            ScriptedDialogs dialogs;
-            dialogs.answerMsg(platform::vbOK);
-            EXPECT_EQ(SetupTCLaunch("MyTC", rig.game), "ERROR") << c.file;
-            EXPECT_EQ(dialogs.messages(), QStringList{message});
-            EXPECT_EQ(snapshot(rig.env.path()), before) << c.file;
-            EXPECT_EQ(GetSetting("TCSettings", "TCLaunched"), "") << c.file;
-        }
-
+// The group and CON reach the game as switches, every file as a name of the
+// game folder: a name DOS cannot open is refused before any file is touched.
+TEST(TCLaunch, NamesDosCannotOpenAreRefusedBeforeTheInstall)
+{
+    const struct {
+        const char* field;
+        const char* file; // in the TC folder
+        const char* why;
+    } cases[] = {
+        {"GroupFile", "MY TC.GRP", "its name holds a blank"},
+        {"GroupFile", "NUL.GRP", "NUL is a DOS device"},
+        {"GameCon", "X.CON -map E1L8.MAP", "its name holds a blank"},
+        {"GameCon", "MYTC+.CON", "its name holds \"+\""},
+        {"OtherFile1", "LONGNAMED.ART", "its name is longer than 8 characters before the dot"},
+        {"OtherFile1", "aux.dat", "AUX is a DOS device"},
+    };
+    const QString needs = ". DOS needs a name of at most 8 characters, a dot and at most 3 more, made of "
+                          "letters, digits and ! "
+                          "# $ "
+                          "% & ' ( ) - @ ^ _ ` { } ~, and not a device name (CON, PRN, AUX, NUL, COM1 to "
+                          "COM9, LPT1 to LPT9, "
+                          "CLOCK$), with or without an extension.\r\nLaunch aborted.";
+    for (const auto& c : cases) {
         TCRig rig;
-        SaveSetting("DefinedTCs", "MyTCOtherFile1", rig.env.write("tc/MY_TC-2~.DAT", "x"));
-        SaveSetting("DefinedTCs", "MyTCTextFile", rig.env.write("tc/read me first.txt", "never installed"));
-        for (const char* tc : {"MyTC", "", "<Original Duke3d>", "Unknown"})
-            EXPECT_EQ(RefusedDosName(tc), "") << tc;
+        const QString path = rig.env.write(QString("tc/") + c.file, QString(c.field) == "GroupFile"
+                                                                        ? groupOf({{"E1L1.MAP", "tc map"}})
+                                                                        : QByteArray("tc file"));
+        SaveSetting("DefinedTCs", QString("MyTC") + c.field, path);
+        const QString message = path + " cannot be opened by DOS: " + c.why + needs;
+        EXPECT_EQ(RefusedDosName("mytc"), message) << c.file;
+
+        const auto before = snapshot(rig.env.path());
+        ScriptedDialogs dialogs;
+        dialogs.answerMsg(platform::vbOK);
+        EXPECT_EQ(SetupTCLaunch("MyTC", rig.game), "ERROR") << c.file;
+        EXPECT_EQ(dialogs.messages(), QStringList{message});
+        EXPECT_EQ(snapshot(rig.env.path()), before) << c.file;
+        EXPECT_EQ(GetSetting("TCSettings", "TCLaunched"), "") << c.file;
     }
+
+    TCRig rig;
+    SaveSetting("DefinedTCs", "MyTCOtherFile1", rig.env.write("tc/MY_TC-2~.DAT", "x"));
+    SaveSetting("DefinedTCs", "MyTCTextFile", rig.env.write("tc/read me first.txt", "never installed"));
+    for (const char* tc : {"MyTC", "", "<Original Duke3d>", "Unknown"})
+        EXPECT_EQ(RefusedDosName(tc), "") << tc;
+}

@@ -1,5 +1,5 @@
 #include "modAPI.h"
-#include "WindowSystem.h"
+#include "FakeWindowSystem.h"
 
 #include <QSet>
 #include <QTimer>

@@ -9,7 +9,7 @@
 // members' data in directory order without gaps. Numbers are signed 32-bit
 // little-endian. This is the one reader of the format; the group control and
 // the launcher each apply their own rule for names on top of it.
-namespace modGroup {
+namespace formats::group {
 
 constexpr int kRecordSize = 16;
 constexpr int kNameSize = 12;
@@ -45,4 +45,4 @@ QByteArray fitName(const QString& name);
 // The signature field: space-padded or cut to 12 bytes.
 QByteArray fitSignature(const QString& text);
 
-} // namespace modGroup
+} // namespace formats::group

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-namespace modGroup {
+namespace formats::group {
 
 QString GroupEntry::storedText() const
 {
@@ -83,4 +83,4 @@ QByteArray fitSignature(const QString& text)
     return bytes;
 }
 
-} // namespace modGroup
+} // namespace formats::group

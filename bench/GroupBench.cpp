@@ -1,6 +1,10 @@
 // Writes and extracts a synthetic group of 64 MB in 2000 members, beside
 // `cat` of the same member files into one file (writing) and `cp -r` of the
-// same folder (extracting). Run by hand, on a disk and on a tmpfs:
+// same folder (extracting). Each is done twice: to new names, then again over
+// what the first made (a group saved over an old one is flushed to disk, so
+// is the `cat` it is measured against; an extract over existing files goes
+// through a temporary per member, `cp -r` writes into them). Run by hand, on a
+// disk and on a tmpfs:
 //   build/bin/group_bench [folder ...]    (default: /var/tmp and /dev/shm)
 // The steps alternate their order from round to round and the median round
 // counts, so a busy machine slows all of them alike.
@@ -16,6 +20,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +57,16 @@ bool run(const QString& program, const QStringList& arguments, const QString& ou
     process.start(program, arguments);
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
+}
+
+// What `sync FILE` does, without a second process in the timing.
+bool syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 // Milliseconds of one timed step; a failed step ends the program.
@@ -120,10 +137,15 @@ void benchIn(const QString& root)
             [&] {
                 QFile::remove(catFile);
                 times["cat"].push_back(timed([&] { return run("cat", paths, catFile); }));
+                times["cat over"].push_back(
+                    timed([&] { return run("cat", paths, catFile) && syncFile(catFile); }));
             },
             [&] {
                 QDir(copies).removeRecursively();
                 times["cp -r"].push_back(timed([&] { return run("cp", {"-r", sources, copies}); }));
+                times["cp -r over"].push_back(timed([&] {
+                    return run("cp", {"-r", sources + "/.", copies});
+                }));
             },
             [&] {
                 for (const char* size : pieceSizes) {
@@ -131,9 +153,13 @@ void benchIn(const QString& root)
                     QFile::remove(groupPath);
                     times[std::string("write ") + size].push_back(
                         timed([&] { return !modGroup::CreateGroupFile(table); }));
+                    times[std::string("replace ") + size].push_back(
+                        timed([&] { return !modGroup::CreateGroupFile(table); }));
                     freshFolder(extracted);
                     NoQuestion question;
                     times[std::string("extract ") + size].push_back(
+                        timed([&] { return !modGroup::ExtractAllEntries(groupPath, extracted, question); }));
+                    times[std::string("extract over ") + size].push_back(
                         timed([&] { return !modGroup::ExtractAllEntries(groupPath, extracted, question); }));
                 }
             },
@@ -151,12 +177,16 @@ void benchIn(const QString& root)
     }
 
     const double cat = median(times["cat"]), cp = median(times["cp -r"]);
-    std::printf("  cat of the member files: %8.1f ms   cp -r of their folder: %8.1f ms\n", cat, cp);
+    const double catOver = median(times["cat over"]), cpOver = median(times["cp -r over"]);
+    std::printf("  cat of the member files: %8.1f ms   over the old file + fsync: %8.1f ms\n", cat, catOver);
+    std::printf("  cp -r of their folder:   %8.1f ms   over the copies:           %8.1f ms\n", cp, cpOver);
     for (const char* size : pieceSizes) {
-        const double write = median(times[std::string("write ") + size]);
-        const double extract = median(times[std::string("extract ") + size]);
-        std::printf("  ExtractSize %-6s  write %8.1f ms (%.2fx cat)   extract %8.1f ms (%.2fx cp -r)\n", size,
-                    write, write / cat, extract, extract / cp);
+        const auto ms = [&](const char* what) { return median(times[std::string(what) + size]); };
+        std::printf(
+            "  ExtractSize %-6s  write   %8.1f ms (%.2fx cat)   replace      %8.1f ms (%.2fx cat over)\n",
+            size, ms("write "), ms("write ") / cat, ms("replace "), ms("replace ") / catOver);
+        std::printf("  %18s  extract %8.1f ms (%.2fx cp -r) extract over %8.1f ms (%.2fx cp -r over)\n", "",
+                    ms("extract "), ms("extract ") / cp, ms("extract over "), ms("extract over ") / cpOver);
     }
     QDir(root).removeRecursively();
 }

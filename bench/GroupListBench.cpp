@@ -1,7 +1,8 @@
 // Times the group control's two lists with 32767 entries: opening a group
 // until the listing shows it, sorting the listing by each column, marking
 // every row's "Extracted To" as an extract-all does, and "Addall" of 32767
-// small files into the files-to-pack list. Run by hand on a display or with
+// small files into the files-to-pack list, beside the floor of that: one
+// fstatat per file on a descriptor of the folder. Run by hand on a display or with
 // QT_QPA_PLATFORM=offscreen:
 //   build/bin/group_list_bench
 // Each step runs a few rounds and the best counts.
@@ -24,6 +25,10 @@
 
 #include <cstdio>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +128,16 @@ int main(int argc, char** argv)
     control.findChild<FolderList*>("dirCreate")->SetPath(source);
     report("Addall", bestMs([&] { control.findChild<QAction*>("New")->trigger(); },
                             [&] { control.findChild<QAction*>("Addall")->trigger(); }));
+    QList<QByteArray> names;
+    for (const QString& name : QDir(source).entryList(QDir::Files))
+        names.append(QFile::encodeName(name));
+    const int folder = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    report("fstatat of every file", bestMs({}, [&] {
+               struct stat st;
+               for (const QByteArray& name : names)
+                   ::fstatat(folder, name.constData(), &st, 0);
+           }));
+    ::close(folder);
     platform::Dialogs::install(nullptr);
     return 0;
 }

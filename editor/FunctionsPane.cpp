@@ -41,6 +41,10 @@ FunctionsPane::FunctionsPane(ucConEdit* edit) : QObject(edit), m_edit(edit)
     cmdInsert2 = place(new QPushButton("&Insert", frame), "cmdInsert2", 5400, 720, 1095, 375);
     Label2 = place(new QLabel("Parameters:", frame), "Label2", 120, 1245, 855, 225);
     lblParams = place(new QLabel(frame), "lblParams", 1080, 1200, 5415, 255);
+    // The captions' own widths where the desktop's font is wider than the form's.
+    for (QLabel* caption : {lblSearch, Label2})
+        caption->resize(caption->size().expandedTo(caption->sizeHint()));
+    lblParams->move(qMax(lblParams->x(), Label2->geometry().right() + twipsToPx(90)), lblParams->y());
     lblParams->setFrameShape(QFrame::Box);
     lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     cmdAddword->setEnabled(false);

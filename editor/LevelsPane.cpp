@@ -203,7 +203,7 @@ void LevelsPane::cmdMap_Click()
     request.filter = QStringLiteral("MAP Files (*.map)|*.map");
     request.filterIndex = 1;
     request.initialFolder = m_edit->ConFolder;
-    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult chosen = platform::OpenFileDialog(request);
     if (!chosen.ok || chosen.files.isEmpty()) return;
     txtMap->setText(QFileInfo(chosen.files.first()).fileName());
     cmdInsert0->setFocus();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -35,12 +36,32 @@ QLabel* label(QWidget* parent, const char* name, const char* caption, int left)
     return l;
 }
 
+constexpr int kItemRows = 8;
+
 QListWidget* list(QWidget* parent, const char* name, int left, int width)
 {
     auto* l = new QListWidget(parent);
     l->setObjectName(QString::fromLatin1(name));
     place(l, left, 480, width, 1035);
+    const QFontMetrics metrics = l->fontMetrics();
+    l->resize(l->width(), qMax(l->height(), kItemRows * (metrics.height() + 2) + 2 * l->frameWidth()));
     return l;
+}
+
+// Widens list to its widest caption; what stands to its right moves along.
+void fitWidth(QListWidget* list, const QStringList& captions)
+{
+    int widest = 0;
+    for (const QString& caption : captions)
+        widest = qMax(widest, list->fontMetrics().horizontalAdvance(caption));
+    const int needed =
+        widest + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+    const int growth = needed - list->width();
+    if (growth <= 0) return;
+    const int right = list->geometry().right();
+    for (QWidget* sibling : list->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (sibling->x() > right) sibling->move(sibling->x() + growth, sibling->y());
+    list->resize(needed, list->height());
 }
 
 void fill(QListWidget* list, const QStringList& captions)
@@ -192,6 +213,15 @@ void PropertyPanes::LoadItemLists(const QString& version)
     fill(lstWeapon, {});
     fill(lstEnemy, captionsOf(m_lists.enemies));
     fill(lstConMisc, captionsOf(m_lists.misc));
+    QStringList weapons;
+    for (const Category& category : m_lists.categories)
+        weapons << captionsOf(category.weapons);
+    for (const auto& [list, captions] : {std::pair{lstPlayers, captionsOf(m_lists.players)},
+                                         {lstWeapInfo, categories},
+                                         {lstWeapon, weapons},
+                                         {lstEnemy, captionsOf(m_lists.enemies)},
+                                         {lstConMisc, captionsOf(m_lists.misc)}})
+        fitWidth(list, captions);
     if (cmbweap[0]->count() > 0) return;
     for (QComboBox* combo : cmbweap) {
         const QSignalBlocker quiet(combo);

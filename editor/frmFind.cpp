@@ -23,8 +23,8 @@ frmFind::frmFind(FindState& state, QWidget* parent) : QDialog(parent), m_state(s
     setObjectName("frmFind");
     setWindowTitle("Find");
     // A tool window: no task bar entry, only a close button.
-    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     useFormFont(this);
 
     lblFindWhat = new QLabel("Find What:", this);

@@ -71,8 +71,7 @@ ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
     m_recent.load();
     rebuildRecentItems();
     LoadConWords();
-    ConFolder = platform::settings::GetSetting(QStringLiteral("Paths"), QStringLiteral("CONPath"),
-                                               platform::folders::programFolder());
+    ConFolder = platform::settings::GetSetting(QStringLiteral("Paths"), QStringLiteral("CONPath"), QString());
 }
 
 ucConEdit::~ucConEdit()
@@ -226,7 +225,7 @@ int ucConEdit::ShowOpenCon()
     request.filterIndex = 1;
     request.initialFolder = ConFolder;
     request.multiSelect = true;
-    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult chosen = platform::OpenFileDialog(request);
     if (!chosen.ok || chosen.files.isEmpty()) return -1;
     for (const QString& file : chosen.files)
         OpenConFile(file);
@@ -237,10 +236,7 @@ void ucConEdit::NewConFile(const QString& key)
 {
     const QString file = contemplates::fileFor(key);
     if (file.isEmpty()) return;
-    const QString folder = platform::folders::programFolder();
-    // The game's files come as MVUser.dat as often as mvuser.dat.
-    const QString found = platform::files::findEntry(folder, file);
-    const QString path = found.isEmpty() ? platform::files::joinPath(folder, file) : found;
+    const QString path = platform::folders::programFile(file);
     if (!platform::files::FileExists(path)) {
         warn("File " + path + " not found.");
         return;
@@ -290,7 +286,8 @@ bool ucConEdit::saveEditor(int index, bool inPlace)
         request.filter = kConFilter;
         request.filterIndex = 1;
         request.initialFolder = ConFolder;
-        const platform::FileDialogResult chosen = platform::Dialogs::instance()->saveFile(request);
+        request.defaultSuffix = QStringLiteral("con");
+        const platform::FileDialogResult chosen = platform::SaveFileDialog(request);
         if (!chosen.ok || chosen.files.isEmpty()) return false;
         const QString path = chosen.files.first();
         if (!writeFile(editor, path)) return false;

@@ -124,6 +124,7 @@ private:
 
     void tbsRtb_Click();
     void tbsCon_Click();
+    void fitPaneStrip();
     void rtbCon_Change(ConEditor* editor);
     void rtbCon_MouseDown(ConEditor* editor, Qt::MouseButton button, const QPoint& globalPos);
     void selectTab(int index);

@@ -72,5 +72,7 @@ void ucConEdit::ConvertUserCon()
     applyConversion(editor, conversion);
     rtbCon_Change(editor);
     wait.reset();
-    if (!conversion.notice().isEmpty()) warn(conversion.notice());
+    if (!conversion.notice().isEmpty())
+        platform::MsgBoxWithDetails(conversion.notice(), conversion.noticeDetails(),
+                                    platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
 }

@@ -247,6 +247,17 @@ void ucConEdit::buildPanes()
     tbsCon_Click();
 }
 
+// The strip is as high as its tallest pane needs in the desktop's font.
+void ucConEdit::fitPaneStrip()
+{
+    int bottom = 0;
+    for (QFrame* frame : fraCon)
+        for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            bottom = qMax(bottom, w->geometry().bottom());
+    const int needed = tbsCon->tabBar()->sizeHint().height() + bottom + twipsToPx(240);
+    tbsCon->setFixedHeight(qMax(twipsToPx(kPaneStripHeightTwips), needed));
+}
+
 QString ucConEdit::selectedPaneKey() const
 {
     return tbsCon ? tbsCon->tabBar()->tabData(tbsCon->currentIndex()).toString() : QString();

@@ -14,6 +14,7 @@ void ucConEdit::LoadItemLists(const QString& version)
 {
     if (!itemPanes) itemPanes = new PropertyPanes(this);
     itemPanes->LoadItemLists(version);
+    fitPaneStrip();
 }
 
 void ucConEdit::ShowRandomizer(const QString& key)

@@ -219,6 +219,7 @@ void CreateGroupPage::showTotals()
     const PackList::Totals totals = m_pack.totals();
     lblTotFiles->setText(QString::number(totals.files));
     lblSize->setText(PackList::sizeText(totals.bytes));
+    fitColumns(lvwGroup);
 }
 
 int CreateGroupPage::selectedGroupRow() const

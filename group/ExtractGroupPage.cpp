@@ -222,6 +222,7 @@ void ExtractGroupPage::ListGroup(const QString& path)
     lblNumFilesExt->setText(QString::number(m_listing->count()));
     lblSizeExt->setText(PackList::sizeText(listing.bytes));
     setListParked(false);
+    fitColumns(lvwExtract);
     setExtractFolderControls(true);
     txtExtractLike->setEnabled(true);
 }

@@ -58,7 +58,7 @@ QTreeView* reportView(const char* name, ReportModel* model, QWidget* parent)
     view->setUniformRowHeights(true);
     view->setAllColumnsShowFocus(true);
     view->setModel(model);
-    view->header()->setStretchLastSection(false);
+    view->header()->setStretchLastSection(true);
     view->header()->setSectionsClickable(true);
     view->header()->setSectionsMovable(false);
     QObject::connect(view->header(), &QHeaderView::sectionClicked, view, [view, model](int column) {
@@ -68,6 +68,14 @@ QTreeView* reportView(const char* name, ReportModel* model, QWidget* parent)
         if (model->sorting()) view->header()->setSortIndicator(model->sortColumn(), model->sortOrder());
     });
     return view;
+}
+
+// After a fill every column but the last fits its contents; the last takes the rest.
+void fitColumns(QTreeView* view)
+{
+    const int last = view->model()->columnCount() - 1;
+    for (int i = 0; i < last; ++i)
+        view->resizeColumnToContents(i);
 }
 
 } // namespace PageParts

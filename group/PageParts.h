@@ -30,5 +30,7 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& pic
 QHBoxLayout* row(QWidget* a, QWidget* b);
 // A list view in report style over the model; a click on a header sorts by that column.
 QTreeView* reportView(const char* name, ReportModel* model, QWidget* parent);
+// Fits a report view's columns to what they hold.
+void fitColumns(QTreeView* view);
 
 } // namespace PageParts

@@ -11,9 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-frmFileExists::frmFileExists(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmFileExists::frmFileExists(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName("frmFileExists");
     setWindowTitle("File Exists");

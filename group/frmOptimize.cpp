@@ -62,9 +62,7 @@ frmOptimize* frmOptimize::instance()
     return theInstance();
 }
 
-frmOptimize::frmOptimize(QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmOptimize::frmOptimize(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName("frmOptimize");
     // Every way out (OK, Cancel, Escape, the close box) ends in finished: unload.

@@ -27,8 +27,9 @@ void ucGroup::showGroupDialog(bool save, QString& lastFile, bool& mbCancel)
     request.filter = kGroupFilter;
     request.filterIndex = 1;
     request.initialFolder = lastFile.isEmpty() ? modGeneral::programDriveRoot() : lastFile;
-    platform::Dialogs* dialogs = platform::Dialogs::instance();
-    const platform::FileDialogResult result = save ? dialogs->saveFile(request) : dialogs->openFile(request);
+    request.defaultSuffix = QStringLiteral("grp");
+    const platform::FileDialogResult result =
+        save ? platform::SaveFileDialog(request) : platform::OpenFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return;
     m_dialogFile = result.files.first();
     m_dialogTitle = QFileInfo(m_dialogFile).fileName();

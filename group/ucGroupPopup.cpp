@@ -66,7 +66,7 @@ QList<QAbstractItemView*> ucGroup::panes() const
 
 void ucGroup::mnuPopupExplore_Click()
 {
-    platform::shell::ShellOpen(mnuPopupExplore->data().toString());
+    platform::shell::ShellOpenOrReport(mnuPopupExplore->data().toString());
 }
 
 void ucGroup::HidePopupItems()

@@ -1,6 +1,5 @@
 #include "frmDirSel.h"
 
-#include "AppFolders.h"
 #include "Dialogs.h"
 
 #include <QFileInfo>
@@ -10,8 +9,8 @@ namespace frmDirSel {
 bool Choose(QString& mstrPath, QString& mstrLastDir)
 {
     QString start = mstrPath;
-    if (start.isEmpty() || !QFileInfo(start).isDir()) start = platform::folders::programFolder();
-    const QString chosen = platform::Dialogs::instance()->chooseFolder("Select Directory", start);
+    if (!QFileInfo(start).isDir()) start.clear();
+    const QString chosen = platform::ChooseFolderDialog("Select Directory", start);
     if (chosen.isEmpty()) return false;
     mstrPath = chosen;
     mstrLastDir = chosen;

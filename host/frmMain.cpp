@@ -15,6 +15,7 @@
 #include "Files.h"
 #include "Process.h"
 #include "Settings.h"
+#include "Shell.h"
 #include "Twips.h"
 #include "WaitCursor.h"
 
@@ -31,6 +32,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -222,6 +224,13 @@ void frmMain::buildStatusBar()
     sbPanel2->setObjectName("sbPanel2");
     sbStatusBar->addWidget(sbPanel1, 1);
     sbStatusBar->addPermanentWidget(sbPanel2);
+    // The date follows the clock past midnight.
+    auto* tmrDate = new QTimer(this);
+    tmrDate->setObjectName("tmrDate");
+    tmrDate->setInterval(60000);
+    connect(tmrDate, &QTimer::timeout, this,
+            [this] { sbPanel2->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)); });
+    tmrDate->start();
 }
 
 void frmMain::loadControls()
@@ -246,6 +255,8 @@ void frmMain::loadControls()
         m_stack->addWidget(w);
     }
     ucLaunch = control("Launcher.ucComLn");
+    // The library names its control after its class; the host's name is ucLaunch.
+    if (ucLaunch) ucLaunch->setObjectName("ucLaunch");
     ucConEdit = control("Quillet.ucConEdit");
     ucGroup = control("Packwell.ucGroup");
     ucTC = control("Tessary.ucTC");
@@ -480,7 +491,7 @@ void frmMain::mnuHelpBuild_Click()
 
 void frmMain::mnuHelpMorvane_Click()
 {
-    modMainDuke::ShellOpen(platform::files::joinPath(platform::folders::programFolder(), "morvane.chm"));
+    platform::shell::ShellOpenOrReport(modMainDuke::HelpFilePath());
 }
 
 void frmMain::mnuFileExit_Click()

@@ -19,6 +19,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -232,11 +233,19 @@ void frmUserDef::cmdUserDefDir_Click()
     request.title = "Open";
     request.filter = " All Files *.*|*.*";
     request.filterIndex = 1;
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult result = platform::OpenFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return;
     txtUserDefDir->setText(result.files.first());
     txtUserDefMnuName->setText(QFileInfo(result.files.first()).fileName());
-    txtUserDefMnuName->setFocus();
+    selectSuggestedName();
+    // The closing file dialog hands the focus back later, to the button that
+    // opened it: the name is selected again once that has happened.
+    QTimer::singleShot(0, this, &frmUserDef::selectSuggestedName);
+}
+
+void frmUserDef::selectSuggestedName()
+{
+    txtUserDefMnuName->setFocus(Qt::OtherFocusReason);
     txtUserDefMnuName->selectAll();
 }
 

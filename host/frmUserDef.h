@@ -45,6 +45,7 @@ protected:
 
 private:
     void cmdUserDefDir_Click();
+    void selectSuggestedName();
     void cmdAdd_Click();
     void cmdClear_Click();
     void lstAdded_Click();

@@ -105,7 +105,7 @@ void SetupMenus(frmMain& form, const Preferences& prefs)
     } else {
         for (const auto& tool : tools)
             setEnabledByFile(tool.first, folder, tool.second);
-        setEnabledByFile(form.mnuHelpMorvane, platform::folders::programFolder(), "morvane.chm");
+        form.mnuHelpMorvane->setEnabled(FileExists(HelpFilePath()));
     }
 
     form.RebuildUserMenu();
@@ -145,6 +145,11 @@ int ShellOpen(const QString& strPath)
 bool FileExists(const QString& strPath)
 {
     return platform::files::FileExists(strPath);
+}
+
+QString HelpFilePath()
+{
+    return platform::folders::programFile("morvane.chm");
 }
 
 QString PathSeparator(const QString& strFolder)

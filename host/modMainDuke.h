@@ -25,6 +25,8 @@ void SaveRegEntries(const frmMain& form, const Preferences& prefs);
 
 int ShellOpen(const QString& strPath);
 bool FileExists(const QString& strPath);
+// The help file: beside the program, else in the user's data folder.
+QString HelpFilePath();
 QString PathSeparator(const QString& strFolder);
 
 } // namespace modMainDuke

@@ -95,10 +95,7 @@ void OpenUserEntry(const QString& name)
         platform::MsgBox(path + " not found.", platform::vbOKOnly, "MVV4");
         return;
     }
-    if (!platform::shell::ShellOpen(path))
-        platform::MsgBox(
-            "This file type is unknown or is not associated\r\nwith a program. Unable to open file.",
-            platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    platform::shell::ShellOpenOrReport(path);
 }
 
 } // namespace modUserMenu

@@ -23,7 +23,7 @@ ModemSerialPanel::ModemSerialPanel(QWidget* parent) : OptionPanel(3, 3045, paren
     place(fraModSettings, 120, 600, 2655, 3135);
     optModem = new QRadioButton(QStringLiteral("Modem"), fraModSettings);
     optModem->setObjectName("optModem");
-    place(optModem, 240, 360, 972, 192);
+    place(optModem, 240, 360, 972, 252);
     optSerial = new QRadioButton(QStringLiteral("Serial"), fraModSettings);
     optSerial->setObjectName("optSerial");
     place(optSerial, 1200, 360, 732, 252);

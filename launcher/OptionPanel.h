@@ -38,4 +38,14 @@ protected:
     static QLineEdit* textBox(QWidget* parent, const char* name);
     // A white, bordered label that shows a chosen file.
     static QLabel* fileLabel(QWidget* parent, const char* name);
+    // A browse button beside its box, centred on it.
+    static void centreBeside(QWidget* button, const QWidget* box);
+    // What a frame's caption takes: its height at the top, its width with the frame's ends.
+    static int titleHeight(const QGroupBox* frame);
+    static int captionWidth(const QGroupBox* frame);
+
+public:
+    // Moves the contents of every frame below its caption, growing the frame and
+    // pushing down what stands below it (the style draws captions above the line).
+    static void fitFrames(QWidget* container);
 };

@@ -58,6 +58,7 @@ SharedGamePanel::SharedGamePanel(QWidget* parent) : OptionPanel(5, 3045, parent)
     cmdMap->setObjectName("cmdMap");
     cmdMap->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     place(cmdMap, 2400, 200, 375, 375);
+    centreBeside(cmdMap, lblMap);
 
     fraTotConv = frame(this, "fraTotConv", "Total Conversion/Custom Group:");
     place(fraTotConv, 120, 2280, 2895, 670);

@@ -470,7 +470,7 @@ void frmTelBook::SendIcqMessage()
 {
     const QString uin = txtIcqUIN->text();
     if (uin.isEmpty()) return;
-    // Opened only once it is there whole; the shell's own failure goes unreported.
+    // Opened only once it is there whole.
     const QString path = writeUinFile(uin);
     if (!path.isEmpty()) ucModule::ShellOpen(path);
 }

@@ -107,6 +107,7 @@ ucComLn::ucComLn(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < kPanelCount; ++i) {
         picOptions[i] = panels[i];
         picOptions[i]->installEventFilter(this);
+        OptionPanel::fitFrames(panels[i]);
     }
 
     onClick(m_single->chkSingle, &ucComLn::chkSingle_Click);
@@ -405,7 +406,7 @@ void ucComLn::cmdRTS_Click()
     request.filter = QStringLiteral("RTS Files (*.rts)|*.rts");
     request.filterIndex = 1;
     request.initialFolder = m_module.RTSPath;
-    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult chosen = platform::OpenFileDialog(request);
     if (chosen.ok && !chosen.files.isEmpty()) m_misc->lblRtsFile->setText(chosen.files.first());
 }
 
@@ -415,7 +416,7 @@ bool ucComLn::ShowOpenCon(QLabel* target)
     request.filter = QStringLiteral("CON Files (*.con)|*.con");
     request.filterIndex = 1;
     request.initialFolder = m_module.CONPath;
-    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult chosen = platform::OpenFileDialog(request);
     if (!chosen.ok || chosen.files.isEmpty()) return false;
     target->setText(chosen.files.first());
     return true;

@@ -158,7 +158,7 @@ void ucComLn::cmdMap_Click()
     request.filter = QStringLiteral("MAP Files (*.map)|*.map");
     request.filterIndex = 1;
     request.initialFolder = m_module.MAPPath;
-    const platform::FileDialogResult chosen = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult chosen = platform::OpenFileDialog(request);
     if (!chosen.ok || chosen.files.isEmpty()) return;
 
     SharedGamePanel& game = *m_game;

@@ -1,5 +1,7 @@
 #include "AppFolders.h"
 
+#include "Files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -22,6 +24,16 @@ QString userDataFolder()
     }
     QDir().mkpath(folder);
     return folder;
+}
+
+QString programFile(const QString& name)
+{
+    const QString beside = programFolder();
+    for (const QString& folder : {beside, userDataFolder()})
+        if (const QString found = files::findEntry(folder, name);
+            !found.isEmpty() && files::FileExists(found))
+            return found;
+    return files::joinPath(beside, name);
 }
 
 } // namespace platform::folders

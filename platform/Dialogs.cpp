@@ -2,6 +2,9 @@
 
 #include "Pattern.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace platform {
 namespace {
 
@@ -57,10 +60,60 @@ bool Dialogs::isInstalled()
     return installed() != nullptr;
 }
 
+MsgAnswer Dialogs::msgBoxWithDetails(const QString& text, const QString& details, MsgButtons buttons,
+                                     MsgIcon icon, const QString& title)
+{
+    return msgBox(details.isEmpty() ? text : text + "\n\n" + details, buttons, icon, title, 0);
+}
+
 MsgAnswer MsgBox(const QString& text, int buttonsAndIcon, const QString& title)
 {
     return Dialogs::instance()->msgBox(text, MsgButtons(buttonsAndIcon & 0x0f),
                                        MsgIcon(buttonsAndIcon & 0x70), title, (buttonsAndIcon & 0x300) >> 8);
+}
+
+MsgAnswer MsgBoxWithDetails(const QString& text, const QString& details, int buttonsAndIcon,
+                            const QString& title)
+{
+    return Dialogs::instance()->msgBoxWithDetails(text, details, MsgButtons(buttonsAndIcon & 0x0f),
+                                                  MsgIcon(buttonsAndIcon & 0x70), title);
+}
+
+namespace {
+
+QString startFolder(const QString& folder)
+{
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+} // namespace
+
+FileDialogResult OpenFileDialog(FileDialogRequest request)
+{
+    request.initialFolder = startFolder(request.initialFolder);
+    return Dialogs::instance()->openFile(request);
+}
+
+FileDialogResult SaveFileDialog(FileDialogRequest request)
+{
+    request.initialFolder = startFolder(request.initialFolder);
+    FileDialogResult result = Dialogs::instance()->saveFile(request);
+    for (QString& file : result.files)
+        file = withDefaultSuffix(file, request.defaultSuffix);
+    return result;
+}
+
+QString ChooseFolderDialog(const QString& title, const QString& initialFolder)
+{
+    return Dialogs::instance()->chooseFolder(title, startFolder(initialFolder));
+}
+
+QString withDefaultSuffix(const QString& path, const QString& suffix)
+{
+    if (suffix.isEmpty() || path.isEmpty()) return path;
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty() || name.contains('.')) return path;
+    return path + '.' + suffix;
 }
 
 QList<QPair<QString, QStringList>> parseFilter(const QString& filter)

@@ -35,6 +35,8 @@ struct FileDialogRequest {
     QString initialFolder;
     QString fileName; // proposed name
     bool multiSelect = false;
+    // Save dialogs: the extension (without the dot) a name typed without one gets.
+    QString defaultSuffix;
 };
 
 struct FileDialogResult {
@@ -58,6 +60,10 @@ public:
     virtual FileDialogResult saveFile(const FileDialogRequest& request) = 0;
     // Empty when cancelled.
     virtual QString chooseFolder(const QString& title, const QString& initialFolder) = 0;
+    // A message whose long part (a list) is shown where it scrolls, so the box
+    // fits the screen however long the list is.
+    virtual MsgAnswer msgBoxWithDetails(const QString& text, const QString& details, MsgButtons buttons,
+                                        MsgIcon icon, const QString& title);
 
     // The dialogs in force; never null once installed.
     static Dialogs* instance();
@@ -69,6 +75,18 @@ public:
 // Shorthands for the usual calls.
 // buttonsAndIcon: buttons | icon | default button, as the constants above add up.
 MsgAnswer MsgBox(const QString& text, int buttonsAndIcon = vbOKOnly, const QString& title = QString());
+
+MsgAnswer MsgBoxWithDetails(const QString& text, const QString& details, int buttonsAndIcon = vbOKOnly,
+                            const QString& title = QString());
+
+// The file and folder dialogs as the forms call them: with no start folder
+// they start in the home folder, and a saved name typed without an extension
+// gets the request's default suffix.
+FileDialogResult OpenFileDialog(FileDialogRequest request);
+FileDialogResult SaveFileDialog(FileDialogRequest request);
+QString ChooseFolderDialog(const QString& title, const QString& initialFolder);
+// path with ".suffix" added when its file name has no extension.
+QString withDefaultSuffix(const QString& path, const QString& suffix);
 
 // Splits "Desc|pat;pat|Desc|pat" into (description, patterns) pairs.
 QList<QPair<QString, QStringList>> parseFilter(const QString& filter);

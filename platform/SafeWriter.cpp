@@ -1,5 +1,7 @@
 #include "SafeWriter.h"
 
+#include "Files.h"
+#include "FolderIndex.h"
 #include "PathParts.h"
 
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,41 +59,97 @@ bool SafeWriter::open(const QString& targetPath, bool syncToDisk, bool alwaysTem
 {
     cancel();
     m_target = links == LinkRule::Follow ? linkTarget(targetPath) : targetPath;
+    m_name = QFile::encodeName(m_target);
+    m_at = AT_FDCWD;
     m_sync = syncToDisk;
     if (QFileInfo(m_target).isDir()) {
         m_error = targetPath + " is a folder.";
         return false;
     }
-    const QByteArray target = QFile::encodeName(m_target);
     // A new name needs no temporary: nothing old can be lost, and cancel
     // removes what was begun. O_EXCL never opens an existing entry or a link.
-    if (!alwaysTemporary) m_fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (!alwaysTemporary) m_fd = ::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_fd >= 0) {
-        m_temp = m_target;
+        m_tempName = m_name;
         m_direct = true;
         m_buffer.reserve(kGatherSize);
         return true;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString temp = QString("%1/.%2.%3.tmp")
-                                 .arg(folderOf(m_target), nameOf(m_target))
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
-        const QByteArray encoded = QFile::encodeName(temp);
-        m_fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    struct stat old {
+    };
+    const bool exists = ::lstat(m_name.constData(), &old) == 0;
+    if (openTemporary(QFile::encodeName(folderOf(m_target) + "/." + nameOf(m_target)),
+                      exists ? &old : nullptr, nullptr)) {
+        m_buffer.reserve(kGatherSize);
+        return true;
+    }
+    m_error =
+        QString("%1 could not be created: %2").arg(targetPath, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+bool SafeWriter::openIn(const FolderIndex& folder, const QString& name, const struct stat* existing,
+                        bool* appeared)
+{
+    cancel();
+    m_target = joinPath(folder.folder(), name);
+    m_name = QFile::encodeName(name);
+    m_at = folder.fd();
+    m_sync = false;
+    if (m_at < 0) {
+        m_error = folder.folder() + " could not be opened.";
+        m_at = AT_FDCWD;
+        return false;
+    }
+    struct stat old {
+    };
+    if (!existing) {
+        m_fd = ::openat(m_at, m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd >= 0) {
-            m_temp = temp;
-            m_buffer.reserve(kGatherSize);
-            // The new file keeps the old one's permissions, read-only included.
-            struct stat old {
-            };
-            if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
-                ::fchmod(m_fd, old.st_mode & 07777);
+            m_tempName = m_name;
+            m_direct = true;
+            return true;
+        }
+        const int error = errno;
+        if (error == EEXIST && appeared) *appeared = true;
+        if (error != EEXIST || appeared) {
+            m_error = QString("%1 could not be created: %2")
+                          .arg(m_target, QString::fromLocal8Bit(std::strerror(error)));
+            return false;
+        }
+        if (::fstatat(m_at, m_name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) existing = &old;
+    }
+    if (existing && S_ISDIR(existing->st_mode)) {
+        m_error = m_target + " is a folder.";
+        return false;
+    }
+    if (openTemporary('.' + m_name, existing, &folder)) return true;
+    m_error =
+        QString("%1 could not be created: %2").arg(m_target, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+
+// A temporary beside the target that takes over the old file's permissions,
+// read-only included: created with them where the umask leaves them whole,
+// else set afterwards.
+bool SafeWriter::openTemporary(const QByteArray& prefix, const struct stat* existing,
+                               const FolderIndex* folder)
+{
+    const bool keepMode = existing && S_ISREG(existing->st_mode);
+    const mode_t mode = keepMode ? existing->st_mode & 07777 : 0;
+    const mode_t requested = keepMode ? mode & 0777 : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char tail[16];
+        std::snprintf(tail, sizeof tail, ".%08x.tmp", QRandomGenerator::global()->generate());
+        const QByteArray temp = prefix + tail;
+        m_fd = ::openat(m_at, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, requested);
+        if (m_fd >= 0) {
+            m_tempName = temp;
+            if (keepMode && (!folder || folder->createdMode(requested) != mode)) ::fchmod(m_fd, mode);
             return true;
         }
         if (errno != EEXIST) break;
     }
-    m_error =
-        QString("%1 could not be created: %2").arg(targetPath, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
 }
 
@@ -175,14 +234,13 @@ bool SafeWriter::commit()
         return false;
     }
     // rename(2) replaces the target in one step, a link included.
-    if (!m_direct &&
-        ::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0) {
+    if (!m_direct && ::renameat(m_at, m_tempName.constData(), m_at, m_name.constData()) != 0) {
         m_error = QString("%1 could not be replaced: %2")
                       .arg(m_target, QString::fromLocal8Bit(std::strerror(errno)));
         cancel();
         return false;
     }
-    m_temp.clear();
+    m_tempName.clear();
     m_direct = false;
     return true;
 }
@@ -194,9 +252,9 @@ void SafeWriter::cancel()
         ::close(m_fd);
         m_fd = -1;
     }
-    if (!m_temp.isEmpty()) {
-        ::unlink(QFile::encodeName(m_temp).constData());
-        m_temp.clear();
+    if (!m_tempName.isEmpty()) {
+        ::unlinkat(m_at, m_tempName.constData(), 0);
+        m_tempName.clear();
     }
     m_direct = false;
 }

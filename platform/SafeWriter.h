@@ -3,7 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace platform::files {
+
+class FolderIndex;
 
 // How a write treats a symbolic link standing at its target.
 enum class LinkRule {
@@ -33,6 +38,15 @@ public:
     // never holds a partial file, not even after a crash.
     bool open(const QString& targetPath, bool syncToDisk = false, bool alwaysTemporary = false,
               LinkRule links = LinkRule::Replace);
+    // The same for a name inside a folder opened once, for callers that write
+    // many files into it; links are replaced, never written through. existing
+    // is what an fstatat (links not followed) of the name found, or null when
+    // the folder's listing has no such entry: the name is then written
+    // directly, and when it has turned up meanwhile the call fails with
+    // *appeared set (without appeared the new entry is replaced as open does).
+    // The folder must outlive the writer.
+    bool openIn(const FolderIndex& folder, const QString& name, const struct stat* existing,
+                bool* appeared = nullptr);
     bool write(const char* data, qint64 length);
     // Appends length bytes of the open file sourceFd from offset, copied in
     // the kernel where the system allows it, else through one buffer of piece
@@ -46,9 +60,12 @@ public:
 
 private:
     bool flush();
+    bool openTemporary(const QByteArray& prefix, const struct stat* existing, const FolderIndex* folder);
 
-    QString m_target;
-    QString m_temp;
+    QString m_target;      // for messages
+    QByteArray m_name;     // the target, relative to m_at
+    QByteArray m_tempName; // what was created, relative to m_at
+    int m_at = AT_FDCWD;   // or the folder of openIn
     int m_fd = -1;
     bool m_sync = false;
     bool m_direct = false; // writing the new name itself

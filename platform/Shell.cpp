@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include "Dialogs.h"
 #include "Files.h"
 
 #include <QDesktopServices>
@@ -39,6 +40,19 @@ bool ShellOpen(const QString& target)
     if (!url.isValid()) return false;
     if (opener()) return opener()(url);
     return QDesktopServices::openUrl(url);
+}
+
+QString openFailedMessage()
+{
+    return QStringLiteral(
+        "This file type is unknown or is not associated\r\nwith a program. Unable to open file.");
+}
+
+bool ShellOpenOrReport(const QString& target)
+{
+    if (ShellOpen(target)) return true;
+    MsgBox(openFailedMessage(), vbOKOnly | vbExclamation, QStringLiteral("Morvane"));
+    return false;
 }
 
 void setOpener(const std::function<bool(const QUrl&)>& f)

@@ -12,6 +12,12 @@ namespace platform::shell {
 // False when the target was refused or could not be opened.
 bool ShellOpen(const QString& target);
 
+// ShellOpen for a command of the user: a failure is reported in the words of
+// the user menu's message ("This file type is unknown ...").
+bool ShellOpenOrReport(const QString& target);
+// That message.
+QString openFailedMessage();
+
 // The URL ShellOpen would open, or an invalid one when it refuses the target.
 QUrl urlFor(const QString& target);
 

@@ -112,9 +112,8 @@ void TCDefinitionPage::build()
 
     grid->addWidget(caption(this, "lblOther", "Other Files:"), 5, 0, Qt::AlignTop);
     lstOtherFiles = named(new QListWidget(this), "lstOtherFiles");
-    lstOtherFiles->setMinimumHeight(twipsToPx(600));
-    lstOtherFiles->setMaximumHeight(twipsToPx(1230));
-    grid->addWidget(lstOtherFiles, 5, 1, 2, 3);
+    lstOtherFiles->setMinimumHeight(twipsToPx(1230));
+    grid->addWidget(lstOtherFiles, 5, 1, 3, 3);
     cmdOtherFiles = smallButton(this, "cmdOtherFiles", "...");
     grid->addWidget(cmdOtherFiles, 5, 4, Qt::AlignTop);
     cmdOtherRemove = smallButton(this, "cmdOtherRemove", "X");
@@ -295,7 +294,7 @@ bool TCDefinitionPage::ShowOpenDialog(const QString& filter, QString* chosen)
     request.initialFolder =
         m_dialogFileName.isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(m_dialogFileName);
     m_dialogFileName.clear();
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult result = platform::OpenFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return false;
     m_dialogFileName = result.files.first();
     *chosen = m_dialogFileName;
@@ -341,7 +340,7 @@ void TCDefinitionPage::cmdViewTextFile_Click()
     };
     if (platform::files::FileExists(path) && target.isFile() && isText(resolved) &&
         isText(target.fileName())) {
-        platform::shell::ShellOpen(resolved);
+        platform::shell::ShellOpenOrReport(resolved);
         return;
     }
     platform::MsgBox(path + " is not a text file.", platform::vbOKOnly | platform::vbExclamation,
@@ -350,8 +349,19 @@ void TCDefinitionPage::cmdViewTextFile_Click()
 
 void TCDefinitionPage::LoadScript()
 {
-    if (const auto definition = TcScriptCommands::LoadScript(&m_dialogFileName))
-        DefineTCFromScript(*definition);
+    const auto definition = TcScriptCommands::LoadScript(&m_dialogFileName);
+    if (!definition) return;
+    DefineTCFromScript(*definition);
+    // The launch would fail on them much later; the definition stays for editing.
+    QStringList missing;
+    for (const QString& path : QStringList{definition->groupFile, definition->gameCon, definition->textFile} +
+                                   definition->otherFiles)
+        if (!path.isEmpty() && !platform::files::FileExists(path)) missing << path + " not found.";
+    if (!missing.isEmpty())
+        platform::MsgBox(
+            missing.join('\n') +
+                "\nThe TC is defined as the script says; correct these files before you save it.",
+            platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
 }
 
 // The script's definition as a new, unsaved one; Save checks it as any new one.

@@ -28,7 +28,7 @@ std::optional<TcDefinitionFields> LoadScript(QString* dialogFileName)
     request.initialFolder =
         dialogFileName->isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(*dialogFileName);
     dialogFileName->clear();
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult result = platform::OpenFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return std::nullopt;
     const QString path = result.files.first();
     *dialogFileName = path;

@@ -79,7 +79,10 @@ QLabel* fileField(const char* name, QWidget* parent)
     l->setObjectName(QString::fromLatin1(name));
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    l->setFixedSize(twipsToPx(1212), twipsToPx(252));
+    // The form's size, grown to a whole 8.3 name in the desktop's font.
+    const QFontMetrics metrics = l->fontMetrics();
+    l->setFixedSize(qMax(twipsToPx(1212), metrics.horizontalAdvance(QStringLiteral("XXXXXXXX.XXX")) + 8),
+                    qMax(twipsToPx(252), metrics.height() + 6));
     return l;
 }
 
@@ -124,7 +127,7 @@ frmScript::frmScript(QWidget* parent) : QDialog(parent)
     lblVersComp = caption("Duke Nukem 3D Version Compatibilty:", "lblVersComp", this);
     cboVersComp = new ListCombo(this);
     cboVersComp->setObjectName("cboVersComp");
-    cboVersComp->setFixedWidth(twipsToPx(1692));
+    cboVersComp->setMinimumWidth(twipsToPx(1692)); // and as wide as its longest tag
     lblTC = caption("TC Name:", "lblTC", this);
     txtTCName = textBox("txtTCName", 25, 2292, this);
     lblVersion = caption("Version:", "lblVersion", this);
@@ -283,7 +286,7 @@ QString frmScript::ShowOpenFileTitle(const QString& sFilter)
     request.initialFolder =
         m_cdlFileName.isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(m_cdlFileName);
     request.fileName = m_cdlFileTitle;
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult result = platform::OpenFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return QString();
     remember(result.files.first());
     return m_cdlFileTitle;
@@ -327,7 +330,7 @@ bool frmScript::OpenScript(const QString& startFolder)
     request.initialFolder = startFolder.isEmpty() ? TcsFile::dialogRootFolder() : startFolder;
     m_cdlFileName.clear();
     m_cdlFileTitle.clear();
-    const platform::FileDialogResult result = platform::Dialogs::instance()->openFile(request);
+    const platform::FileDialogResult result = platform::OpenFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return false;
     remember(result.files.first());
 
@@ -370,8 +373,9 @@ QString frmScript::ShowSaveDialog(bool& cancelled)
     else
         request.initialFolder = TcsFile::dialogRootFolder();
     request.fileName = proposedScriptName();
-    // The dialog asks before replacing a file and adds no extension.
-    const platform::FileDialogResult result = platform::Dialogs::instance()->saveFile(request);
+    request.defaultSuffix = QStringLiteral("tcs");
+    // The dialog asks before replacing a file.
+    const platform::FileDialogResult result = platform::SaveFileDialog(request);
     if (!result.ok || result.files.isEmpty()) return QString();
     cancelled = false;
     remember(result.files.first());

@@ -46,9 +46,9 @@ ucTC::ucTC(QWidget* parent) : QWidget(parent)
     panels->setContentsMargins(twipsToPx(120), twipsToPx(120), twipsToPx(120), twipsToPx(120));
     m_definitions = named(new TCDefinitionPage(area), "picTC(0)");
     m_cleanup = named(new TCCleanupPage(area), "picTC(1)");
-    panels->addWidget(m_definitions);
-    panels->addWidget(m_cleanup);
-    panels->addStretch(1);
+    // The page shown takes the room.
+    panels->addWidget(m_definitions, 1);
+    panels->addWidget(m_cleanup, 1);
     top->addWidget(area, 1);
 
     // As designed: the browse state, and the second page parked.

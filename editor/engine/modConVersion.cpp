@@ -404,9 +404,17 @@ void gamestartup(Script& script)
 QString Conversion::notice() const
 {
     if (notFound.isEmpty()) return {};
-    return s("The conversion is done, but these parts of the script were not found and were left as they "
-             "were:\n") +
-           notFound.join(u'\n');
+    if (notFound.size() == 1)
+        return s("The conversion is done, but 1 part of the script was not found in the text and was left as "
+                 "it was.");
+    return s("The conversion is done, but %1 parts of the script were not found in the text and were left as "
+             "they were.")
+        .arg(notFound.size());
+}
+
+QString Conversion::noticeDetails() const
+{
+    return notFound.join(u'\n');
 }
 
 QString GetNewSounds()

@@ -36,8 +36,10 @@ struct Conversion {
     QStringList notFound; // anchors that were not found, each once
     int caret = 0;
 
-    // The message that lists notFound, or an empty text when all were found.
+    // The message that counts notFound, or an empty text when all were found;
+    // the list itself, one anchor a line, goes with it as its details.
     QString notice() const;
+    QString noticeDetails() const;
 };
 
 // The 71 lines of new sound definitions, each ending in CR LF.

@@ -3,11 +3,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStyle>
 
 using namespace itemlists;
 
@@ -358,4 +360,36 @@ TEST_F(PanesTest, AWriteGoesOnlyToTheFileOfTheLookup)
     type(0, "7");
     EXPECT_EQ(editorText(), "define MAXPLAYERHEALTH 7\n");
     EXPECT_EQ(text(0), "define MAXPLAYERHEALTH 100\n");
+}
+
+TEST_F(EditorTest, PanesShowEightItemRowsWholeCaptionsAndWholeLabels)
+{
+    ucConEdit& w = make();
+    QCoreApplication::processEvents();
+    const int paneHeight = w.findChild<QFrame*>("fraCon0")->height(); // the pane shown
+    for (const char* name : {"lstPlayers", "lstWeapInfo", "lstWeapon", "lstEnemy", "lstConMisc"}) {
+        SCOPED_TRACE(name);
+        auto* list = w.findChild<QListWidget*>(name);
+        ASSERT_NE(list, nullptr);
+        // Parked panes are not laid out: their room is the list less its frame and scroll bar.
+        const int frame = 2 * list->frameWidth();
+        EXPECT_GE(list->height() - frame, 8 * (list->fontMetrics().height() + 2));
+        const int room = list->width() - frame - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), room)
+                << list->item(i)->text().toStdString();
+        // What stands beside the list starts right of it.
+        for (QWidget* sibling : list->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (sibling != list && sibling->x() > list->x() &&
+                sibling->geometry().intersects(list->geometry()))
+                ADD_FAILURE() << sibling->objectName().toStdString() << " overlaps";
+        EXPECT_LE(list->geometry().bottom(), paneHeight); // the strip holds it whole
+    }
+    w.findChild<QTabWidget*>("tbsCon")->setCurrentIndex(5);
+    for (const char* name : {"lblSearch", "Label2"}) {
+        auto* label = w.findChild<QLabel*>(name);
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+        EXPECT_GE(label->height(), label->sizeHint().height()) << name;
+    }
+    EXPECT_GT(w.findChild<QLabel*>("lblParams")->x(), w.findChild<QLabel*>("Label2")->geometry().right());
 }

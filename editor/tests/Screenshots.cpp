@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv)
@@ -34,7 +35,15 @@ int main(int argc, char** argv)
     control.show();
     control.OpenConFile(path);
     control.editor(0)->insertPlainText(QStringLiteral("// changed\n"));
-    for (int n = 0; n < 20; ++n)
-        QCoreApplication::processEvents();
-    return control.grab().save(QDir(folder).filePath(QStringLiteral("editor.png"))) ? 0 : 1;
+    const auto settle = [] {
+        for (int n = 0; n < 20; ++n)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    int failures = control.grab().save(QDir(folder).filePath(QStringLiteral("editor.png"))) ? 0 : 1;
+    // The Functions pane.
+    control.findChild<QTabWidget*>(QStringLiteral("tbsCon"))->setCurrentIndex(5);
+    settle();
+    if (!control.grab().save(QDir(folder).filePath(QStringLiteral("editor-functions.png")))) ++failures;
+    return failures;
 }

@@ -191,8 +191,11 @@ TEST(modConVersion, AppendsTheNewSoundsToAMinimalScript)
     EXPECT_EQ(c.written, QList<Span>({{int(text.size()), int(sounds.size()) + 1}}));
     EXPECT_EQ(c.caret, 0);
     EXPECT_EQ(c.notFound.value(0), QStringLiteral("/*"));
-    EXPECT_TRUE(c.notice().startsWith(QStringLiteral("The conversion is done, but these parts of the script "
-                                                     "were not found and were left as they were:\n/*\n")));
+    EXPECT_EQ(c.notice(),
+              QStringLiteral("The conversion is done, but %1 parts of the script were not found in "
+                             "the text and were left as they were.")
+                  .arg(c.notFound.size()));
+    EXPECT_TRUE(c.noticeDetails().startsWith(QStringLiteral("/*\n")));
 }
 
 TEST(modConVersion, ListsEachAnchorThatIsMissing)
@@ -203,8 +206,15 @@ TEST(modConVersion, ListsEachAnchorThatIsMissing)
     const Conversion c = ConvertUserCon(text, 0);
     EXPECT_EQ(c.notFound, QStringList({"define GOTTASMART", "definesound SQUISHED"}));
     EXPECT_EQ(c.notice(),
-              QStringLiteral("The conversion is done, but these parts of the script were not found and "
-                             "were left as they were:\ndefine GOTTASMART\ndefinesound SQUISHED"));
+              QStringLiteral("The conversion is done, but 2 parts of the script were not found in the "
+                             "text and were left as they were."));
+    EXPECT_EQ(c.noticeDetails(), QStringLiteral("define GOTTASMART\ndefinesound SQUISHED"));
+
+    const Conversion one = ConvertUserCon(lf(readData("UserCon13.con")).remove("define GOTTASMART"), 0);
+    EXPECT_EQ(one.notFound, QStringList({"define GOTTASMART"}));
+    EXPECT_EQ(one.notice(),
+              QStringLiteral("The conversion is done, but 1 part of the script was not found in the "
+                             "text and was left as it was."));
 }
 
 TEST(modConVersion, ConvertTwiceDoublesTheInsertedLines)

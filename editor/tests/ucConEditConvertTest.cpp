@@ -62,7 +62,7 @@ TEST_F(EditorTest, ConvertsAMinimalScriptAndKeepsColoursItDidNotWrite)
         script.answerMsg(vbOK);
         w.ConvertUserCon();
         ASSERT_EQ(script.calls().size(), 1);
-        EXPECT_TRUE(script.calls()[0].text.startsWith("The conversion is done, but these parts"));
+        EXPECT_TRUE(script.calls()[0].text.startsWith("The conversion is done, but "));
         EXPECT_EQ(script.calls()[0].icon, vbExclamation);
         EXPECT_EQ(script.calls()[0].title, "Morvane");
     };
@@ -124,9 +124,9 @@ TEST_F(EditorTest, MissingAnchorsAreListedAndOneUndoTakesAllBack)
         script.answerMsg(vbOK);
         w.ConvertUserCon();
         EXPECT_EQ(script.messages(),
-                  QStringList({"The conversion is done, but these parts of the script were not "
-                               "found and were left as they were:\n"
-                               "define MAXSHRINKERAMMO\nmusic 1"}));
+                  QStringList({"The conversion is done, but 2 parts of the script were not "
+                               "found in the text and were left as they were."}));
+        EXPECT_EQ(script.calls()[0].details, "define MAXSHRINKERAMMO\nmusic 1");
     }
     ASSERT_TRUE(conformats::CanUndo(current()));
     conformats::UndoEdit(current());

@@ -1,6 +1,7 @@
 #include "DocumentColours.h"
 #include "EditorFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextCharFormat>
 #include <QTextDocument>
@@ -317,9 +318,10 @@ TEST_F(EditorTest, TextTypedIntoTheEmptyFirstTabIsSavedThroughTheDialog)
     typeAtEnd("define X 1");
     EXPECT_EQ(w.tabMarker(0), "RedDot");
     const QString path = env.file("cons/new.con");
-    dialogs.answerSave(path);
+    dialogs.answerSave(env.file("cons/new")); // typed without an extension
     w.SaveConFile(true);
     EXPECT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].request.defaultSuffix, "con");
     EXPECT_EQ(env.read("cons/new.con"), "define X 1");
     EXPECT_EQ(w.tabPath(0), path);
     EXPECT_EQ(w.tabMarker(0), "BlackDot");
@@ -380,8 +382,13 @@ TEST(ucConEditStart, ConFolderIsReadOnceFromTheSettings)
     const QString prog = env.folder("prog");
     qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(prog));
     {
+        // No CON folder: the file dialogs start in the home folder, not the program's.
         ucConEdit w;
-        EXPECT_EQ(w.ConFolder, prog);
+        EXPECT_EQ(w.ConFolder, "");
+        ScriptedDialogs dialogs;
+        dialogs.answerFiles({});
+        w.ShowOpenCon();
+        EXPECT_EQ(dialogs.calls()[0].request.initialFolder, QDir::homePath());
     }
     platform::settings::SaveSetting("Paths", "CONPath", "");
     {

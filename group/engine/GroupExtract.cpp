@@ -10,8 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
-#include <new>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#include <vector>
 
 namespace modGroup {
 namespace {
@@ -26,15 +31,6 @@ bool fail()
 {
     platform::MsgBox(extractFailureMessage(), platform::vbOKOnly | platform::vbExclamation, "Morvane");
     return true;
-}
-
-// Copies one member into a new file beside the target, renamed over it when
-// complete: a failure leaves the old file, or none, never a partial one.
-bool writeEntry(QFile& group, const GroupEntry& entry, const QString& target, qint64 piece)
-{
-    platform::files::SafeWriter out;
-    if (!out.open(target)) return false;
-    return out.copyFrom(group.handle(), entry.offset, entry.size, piece) && out.commit();
 }
 
 // Reads the directory; false after the message. Member names become paths:
@@ -59,6 +55,27 @@ bool readChecked(const QString& groupPath, GroupDirectory* directory)
 // chosen[k]: the wanted index that entry k answers to, or -1 when it is not wanted.
 using Chooser = std::function<bool(const GroupDirectory&, QList<int>* chosen)>;
 
+// What is at an entry's target: looked at once before anything is written
+// and reused, or again when it may have changed (a question was asked, an
+// entry of the same name was written).
+struct Target {
+    QString file; // the name in the folder: the listed one, or the entry's
+    bool isFile = false;
+    bool looked = false; // st holds an fstatat of file that found a regular file, no link
+    struct stat st {
+    };
+};
+
+Target lookNow(const platform::files::FolderIndex& index, const QString& name)
+{
+    Target t;
+    t.file = index.find(name);
+    if (t.file.isEmpty()) t.file = name;
+    t.isFile =
+        ::fstatat(index.fd(), QFile::encodeName(t.file).constData(), &t.st, 0) == 0 && S_ISREG(t.st.st_mode);
+    return t;
+}
+
 bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQuestion& question,
                    const Chooser& choose, const std::function<void(int wanted)>& onWritten,
                    const ExtractListing* listing)
@@ -73,52 +90,95 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
     QList<int> chosen(directory.entries.size(), -1);
     if (!choose(directory, &chosen)) return fail();
 
-    // Never write through a link or a folder, nor over the group being read.
-    const QString groupFile = QFileInfo(platform::files::resolvePath(groupPath)).canonicalFilePath();
+    QFile group(platform::files::resolvePath(groupPath));
+    struct stat groupFile {
+    };
+    if (!group.open(QIODevice::ReadOnly) || ::fstat(group.handle(), &groupFile) != 0) return fail();
     platform::files::FolderIndex index(folder);
+    if (index.fd() < 0) return fail();
+
+    // Never write through a link or a folder, nor over the group being read
+    // (its device and inode tell it under any name).
+    std::vector<Target> targets(chosen.size());
     for (qsizetype k = 0; k < chosen.size(); ++k) {
         if (chosen[k] < 0) continue;
-        const QFileInfo target(index.resolve(directory.entries[k].name()));
-        if (target.isSymLink() || (target.exists() && !target.isFile())) return fail();
-        if (target.exists() && target.canonicalFilePath() == groupFile) return fail();
+        Target& t = targets[k];
+        t.file = index.find(directory.entries[k].name());
+        if (t.file.isEmpty()) {
+            t.file = directory.entries[k].name();
+            continue;
+        }
+        if (::fstatat(index.fd(), QFile::encodeName(t.file).constData(), &t.st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISREG(t.st.st_mode)) return fail();
+        if (t.st.st_dev == groupFile.st_dev && t.st.st_ino == groupFile.st_ino) return fail();
+        t.isFile = t.looked = true;
     }
 
-    QFile group(platform::files::resolvePath(groupPath));
-    if (!group.open(QIODevice::ReadOnly)) return fail();
+    // The read-only attribute as isReadOnly reads it: the owner's write bit,
+    // and what access says, asked only when the owner is someone else.
+    struct statvfs mount {
+    };
+    const bool readOnlyMount = ::fstatvfs(index.fd(), &mount) == 0 && (mount.f_flag & ST_RDONLY);
+    const uid_t user = ::getuid();
+    const auto readOnly = [&](const Target& t) {
+        return !(t.st.st_mode & S_IWUSR) || readOnlyMount ||
+               (t.st.st_uid != user &&
+                ::faccessat(index.fd(), QFile::encodeName(t.file).constData(), W_OK, 0) != 0);
+    };
 
     FileExistsAnswer memory = FileExistsAnswer::None;
-    bool listingCleared = false;
-    QByteArray buffer;
+    bool listingCleared = false, asked = false;
+    QSet<QString> written; // case-folded names written by this call
     for (qsizetype k = 0; k < chosen.size(); ++k) {
         if (chosen[k] < 0) continue;
         const GroupEntry& entry = directory.entries[k];
         const QString name = entry.name();
-        const QString target = index.resolve(name);
+        bool fresh = asked || written.contains(name.toCaseFolded());
+        for (;;) {
+            const Target t = fresh ? lookNow(index, name) : targets[k];
 
-        // An answered Yes replaces even a read-only file; an unasked overwrite does not.
-        bool write = true;
-        if (QFileInfo(target).isFile()) {
-            if (ExtractOptions.LeaveExisting || memory == FileExistsAnswer::NoToAll) {
-                write = false;
-            } else if (memory == FileExistsAnswer::YesToAll) {
-                write = true;
-            } else if (ExtractOptions.ConfirmOverwrite) {
-                memory = question.ask(name + " already exists!");
-                write = memory == FileExistsAnswer::Yes || memory == FileExistsAnswer::YesToAll;
-            } else if (platform::files::isReadOnly(target)) {
-                return fail();
+            // An answered Yes replaces even a read-only file; an unasked overwrite does not.
+            bool write = true;
+            if (t.isFile) {
+                if (ExtractOptions.LeaveExisting || memory == FileExistsAnswer::NoToAll) {
+                    write = false;
+                } else if (memory == FileExistsAnswer::YesToAll) {
+                    write = true;
+                } else if (ExtractOptions.ConfirmOverwrite) {
+                    memory = question.ask(name + " already exists!");
+                    asked = true;
+                    write = memory == FileExistsAnswer::Yes || memory == FileExistsAnswer::YesToAll;
+                } else if (readOnly(t)) {
+                    return fail();
+                }
             }
+            if (listing && !listingCleared) {
+                listingCleared = true;
+                if (listing->clear) listing->clear();
+            }
+            if (write) {
+                // A new file goes straight to its name, an existing one is
+                // replaced through a temporary once the new one is whole.
+                platform::files::SafeWriter out;
+                bool appeared = false;
+                if (!out.openIn(index, t.file, t.looked ? &t.st : nullptr, fresh ? nullptr : &appeared)) {
+                    if (!appeared) return fail();
+                    fresh = true; // the name turned up since the listing: its rules apply
+                    continue;
+                }
+                if (!out.copyFrom(group.handle(), entry.offset, entry.size,
+                                  pieceLength(extractSize, entry.size)) ||
+                    !out.commit())
+                    return fail();
+                index.add(name);
+                written.insert(name.toCaseFolded());
+                if (onWritten) onWritten(chosen[k]);
+            }
+            if (listing && listing->addRow)
+                listing->addRow({name, entry.size, platform::files::joinPath(folder, t.file), write, int(k)});
+            break;
         }
-        if (listing && !listingCleared) {
-            listingCleared = true;
-            if (listing->clear) listing->clear();
-        }
-        if (write) {
-            if (!writeEntry(group, entry, target, pieceLength(extractSize, entry.size))) return fail();
-            index.add(name);
-            if (onWritten) onWritten(chosen[k]);
-        }
-        if (listing && listing->addRow) listing->addRow({name, entry.size, target, write, int(k)});
     }
     return false;
 }

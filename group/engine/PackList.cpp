@@ -6,15 +6,32 @@
 #include "modGeneral.h"
 #include "modGroup.h"
 
-#include <limits>
-
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // A member's size is a signed 32-bit number.
 constexpr qint64 kLargestMember = 0x7fffffff;
+
+// The short format of the locale shows seconds (outside its quoted texts).
+bool showsSeconds()
+{
+    bool quoted = false;
+    for (QChar c : QLocale().dateTimeFormat(QLocale::ShortFormat)) {
+        if (c == '\'')
+            quoted = !quoted;
+        else if (!quoted && c == 's')
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -23,32 +40,98 @@ PackList::PackList()
     m_model.setHeaders({"Directory", "File Name", "Size", "Type", "Last Modified", QString()});
 }
 
-std::optional<PackList::SourceFile> PackList::readSourceFile(const QString& folder, const QString& name)
+// The source folder of an add, opened once: each file is one fstatat
+// relative to it.
+class PackList::Folder
 {
-    if (name.isEmpty()) return std::nullopt;
-    const QString directory = folder + modGeneral::PathSeparator(folder);
-    const QFileInfo info(directory + name);
-    if (!info.isFile() || !info.isReadable()) return std::nullopt;
-    return SourceFile{directory, name, info.size(), info.lastModified()};
-}
+public:
+    explicit Folder(const QString& folder)
+        : directory(folder + modGeneral::PathSeparator(folder)),
+          m_fd(::open(QFile::encodeName(directory).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+    {}
+    ~Folder()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
 
-QString PackList::modifiedText(const QDateTime& modified)
+    // The file's facts, or nothing when it is not a readable regular file.
+    std::optional<SourceFile> read(const QString& name) const
+    {
+        if (name.isEmpty() || m_fd < 0) return std::nullopt;
+        // Plain ASCII names, the usual ones, need no encoding of their own.
+        char ascii[256];
+        QByteArray encoded;
+        const char* path = ascii;
+        if (name.size() < qsizetype(sizeof ascii)) {
+            for (qsizetype i = 0; path && i < name.size(); ++i) {
+                const char16_t c = name[i].unicode();
+                if (c == 0 || c >= 0x80)
+                    path = nullptr;
+                else
+                    ascii[i] = char(c);
+            }
+            if (path) ascii[name.size()] = 0;
+        } else {
+            path = nullptr;
+        }
+        if (!path) {
+            encoded = QFile::encodeName(name);
+            path = encoded.constData();
+        }
+        struct stat st {
+        };
+        if (::fstatat(m_fd, path, &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+        // The owner's read bit answers for the owner; anyone else asks access.
+        const bool readable = m_user == 0           ? true
+                              : st.st_uid == m_user ? (st.st_mode & S_IRUSR) != 0
+                                                    : ::faccessat(m_fd, path, R_OK, 0) == 0;
+        if (!readable) return std::nullopt;
+        return SourceFile{directory, name, qint64(st.st_size), qint64(st.st_mtim.tv_sec)};
+    }
+
+    const QString directory;
+    const bool perSecond = showsSeconds();
+
+private:
+    const int m_fd;
+    const uid_t m_user = ::getuid();
+};
+
+QString PackList::modifiedText(qint64 seconds, bool perSecond)
 {
-    // The short format shows no seconds: files of one minute, as a folder
-    // often holds many of, share one text.
-    const qint64 seconds = modified.toSecsSinceEpoch();
-    const qint64 minute = !modified.isValid() ? std::numeric_limits<qint64>::min()
-                                              : (seconds >= 0 ? seconds : seconds - 59) / 60;
-    if (minute != m_modifiedMinute || m_modifiedText.isNull()) {
-        m_modifiedMinute = minute;
-        m_modifiedText = QLocale().toString(modified, QLocale::ShortFormat);
+    // Files of one minute (or second, where the format shows seconds), as a
+    // folder often holds many of, share one text.
+    const qint64 key = perSecond ? seconds : (seconds >= 0 ? seconds : seconds - 59) / 60;
+    if (key != m_modifiedKey || m_modifiedText.isNull()) {
+        m_modifiedKey = key;
+        m_modifiedText = QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
     }
     return m_modifiedText;
 }
 
+QString PackList::typeText(const QString& name)
+{
+    // A folder holds few extensions: a short list compared in place beats
+    // hashing a copy of each one.
+    const qsizetype dot = name.lastIndexOf('.');
+    const QStringView extension = dot < 0 ? QStringView() : QStringView(name).mid(dot + 1);
+    for (const auto& known : std::as_const(m_typeTexts))
+        if (known.first == extension) return known.second;
+    const QString text = modGeneral::typeText(name);
+    if (m_typeTexts.size() < 64) m_typeTexts.append({extension.toString(), text});
+    return text;
+}
+
 PackList::Added PackList::AddRows(const QString& folder, const QString& name)
 {
-    const std::optional<SourceFile> file = readSourceFile(folder, name);
+    return addRow(Folder(folder), name);
+}
+
+PackList::Added PackList::addRow(const Folder& folder, const QString& name)
+{
+    const std::optional<SourceFile> file = folder.read(name);
     if (!file) return Added::Unreadable;
     if (file->size > kLargestMember) {
         platform::MsgBox(name + " is too large for a group file.",
@@ -56,7 +139,7 @@ PackList::Added PackList::AddRows(const QString& folder, const QString& name)
         return Added::TooLarge;
     }
 
-    const QString folded = name.toUpper();
+    QString folded = name.toUpper();
     int replaced = -1, replacedPending = -1;
     if (m_names.contains(folded)) {
         if (platform::MsgBox(name + " is already in list. Overwrite?", platform::vbYesNo, "Morvane") !=
@@ -76,33 +159,33 @@ PackList::Added PackList::AddRows(const QString& folder, const QString& name)
     if (replacedPending >= 0) m_pending.removeAt(replacedPending);
     ReportModel::Row row;
     row.size = file->size;
-    row.cells = {file->directory,
-                 file->name,
-                 QString::number(file->size),
-                 modGeneral::typeText(file->name),
-                 modifiedText(file->modified),
-                 QString()};
+    row.cells.reserve(Closing + 1);
+    row.cells << file->directory << file->name << QString::number(file->size) << typeText(file->name)
+              << modifiedText(file->modifiedSeconds, folder.perSecond) << QString();
+    m_names.insert(std::move(folded));
     if (m_bulk)
-        m_pending.append(row);
+        m_pending.append(std::move(row));
     else
-        m_model.appendRows({row});
-    m_names.insert(folded);
+        m_model.appendRows({std::move(row)});
     return Added::Yes;
 }
 
 void PackList::addNames(const QString& folder, const QStringList& names)
 {
     Bulk bulk(*this);
+    const Folder source(folder);
+    m_pending.reserve(m_pending.size() + names.size());
     for (const QString& name : names)
-        if (AddRows(folder, name) == Added::Full) break;
+        if (addRow(source, name) == Added::Full) break;
 }
 
 void PackList::addNamesLike(const QString& folder, const QStringList& names, const QString& pattern)
 {
     if (!modGeneral::likePatternValid(pattern)) return;
     Bulk bulk(*this);
+    const Folder source(folder);
     for (const QString& name : names)
-        if (platform::likeMatch(name.toUpper(), pattern) && AddRows(folder, name) == Added::Full) break;
+        if (platform::likeMatch(name.toUpper(), pattern) && addRow(source, name) == Added::Full) break;
 }
 
 bool PackList::removeRow(int i)

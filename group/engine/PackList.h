@@ -2,10 +2,12 @@
 
 #include "ReportModel.h"
 
-#include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QSet>
 
 #include <optional>
+#include <utility>
 
 // The list of files to pack: one row per source file, no two rows whose
 // names agree ignoring case. Its rules live here, the list view only shows
@@ -19,7 +21,7 @@ public:
         QString directory; // ends in a separator
         QString name;
         qint64 size = 0;
-        QDateTime modified;
+        qint64 modifiedSeconds = 0; // since the epoch
     };
 
     // What an add came to. Full stops a bulk add; the others let it go on.
@@ -35,9 +37,6 @@ public:
     ReportModel* model() { return &m_model; }
     const ReportModel& rows() const { return m_model; }
     int count() const { return m_model.count(); }
-
-    // The file's facts, or nothing when it is not a readable regular file.
-    static std::optional<SourceFile> readSourceFile(const QString& folder, const QString& name);
 
     // Adds folder + name as a row. The file is read first, so a file that
     // cannot be read adds nothing and keeps any row of its name. A row of the
@@ -83,8 +82,7 @@ public:
         ~Bulk()
         {
             m_list.m_bulk = false;
-            m_list.m_model.appendRows(m_list.m_pending);
-            m_list.m_pending.clear();
+            m_list.m_model.appendRows(std::exchange(m_list.m_pending, {}));
             m_list.m_model.holdSort(false);
         }
 
@@ -93,13 +91,17 @@ public:
     };
 
 private:
+    class Folder;
+    Added addRow(const Folder& folder, const QString& name);
     void rebuildNames();
-    QString modifiedText(const QDateTime& modified);
+    QString modifiedText(qint64 seconds, bool perSecond);
+    QString typeText(const QString& name);
 
     ReportModel m_model;
     bool m_bulk = false;
-    qint64 m_modifiedMinute = 0;
+    qint64 m_modifiedKey = 0;
     QString m_modifiedText;
-    QList<ReportModel::Row> m_pending; // rows of a bulk add, after the model's
-    QSet<QString> m_names;             // upper-cased file names of the rows
+    QList<QPair<QString, QString>> m_typeTexts; // extension, type text
+    QList<ReportModel::Row> m_pending;          // rows of a bulk add, after the model's
+    QSet<QString> m_names;                      // upper-cased file names of the rows
 };

@@ -42,13 +42,14 @@ QString ReportModel::text(int row, int column) const
     return m_rows[row].cells.value(column);
 }
 
-void ReportModel::appendRows(const QList<Row>& rows)
+void ReportModel::appendRows(QList<Row> rows)
 {
     if (rows.isEmpty()) return;
     const int first = int(m_rows.size());
     beginInsertRows({}, first, first + int(rows.size()) - 1);
-    for (Row r : rows) {
-        r.cells.resize(m_headers.size());
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (Row& r : rows) {
+        if (r.cells.size() != m_headers.size()) r.cells.resize(m_headers.size());
         m_rows.append(std::move(r));
     }
     endInsertRows();

@@ -32,7 +32,8 @@ public:
     const QList<Row>& rows() const { return m_rows; }
     QString text(int row, int column) const;
 
-    void appendRows(const QList<Row>& rows);
+    // Rows built at the model's width are moved in as they are.
+    void appendRows(QList<Row> rows);
     void removeRowAt(int i);
     // Removes the rows the test picks, in one change.
     template <typename Pick> int removeWhere(Pick pick);

@@ -2,11 +2,18 @@
 
 #include "Dialogs.h"
 #include "Files.h"
+#include "PathParts.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QtEndian>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace modGroup {
 namespace {
@@ -52,14 +59,48 @@ bool parseBuildTable(const GroupBuildTable& table, QString* target, QString* sig
     return true;
 }
 
+// The source files of a group, opened by their paths as given; a folder is
+// listed only when a name is not found there as given, and then once.
+class Sources
+{
+public:
+    // A descriptor of the regular file, or -1.
+    int open(const QString& path)
+    {
+        // O_NONBLOCK: a FIFO put in a file's place must not stop the save.
+        constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+        int fd = ::open(QFile::encodeName(path).constData(), flags);
+        if (fd < 0 && errno == ENOENT) {
+            const QString folder = platform::files::parts::folderOf(path);
+            auto it = m_folders.find(folder);
+            if (it == m_folders.end())
+                it = m_folders.emplace(folder, std::make_unique<platform::files::FolderIndex>(folder)).first;
+            const QString found = it->second->find(platform::files::parts::nameOf(path));
+            if (!found.isEmpty() && it->second->fd() >= 0)
+                fd = ::openat(it->second->fd(), QFile::encodeName(found).constData(), flags);
+        }
+        struct stat st {
+        };
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd);
+            fd = -1;
+        }
+        return fd;
+    }
+
+private:
+    std::map<QString, std::unique_ptr<platform::files::FolderIndex>> m_folders;
+};
+
 // Copies exactly size bytes from the start of the source; a source that has
 // become shorter than its recorded size is a failure, never padded.
-bool copyMember(const QString& path, qint32 size, platform::files::SafeWriter& out)
+bool copyMember(Sources& sources, const QString& path, qint32 size, platform::files::SafeWriter& out)
 {
-    if (!QFileInfo(path).isFile()) return false;
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    return out.copyFrom(in.handle(), 0, size, kWritePiece, true);
+    const int fd = sources.open(path);
+    if (fd < 0) return false;
+    const bool copied = out.copyFrom(fd, 0, size, kWritePiece, true);
+    ::close(fd);
+    return copied;
 }
 
 } // namespace
@@ -120,15 +161,9 @@ bool CreateGroupFile(const GroupBuildTable& table)
     // A group always goes through a temporary: its name holds the old group or the whole new one.
     if (!out.open(resolved, QFileInfo::exists(resolved), true)) return fail();
     if (!out.write(directory.constData(), directory.size())) return fail();
-    // Sources come from a few folders: each is listed once for its look-ups.
-    QHash<QString, platform::files::FolderIndex> folders;
-    for (const BuildRow& row : rows) {
-        const QFileInfo source(row.source);
-        const QString folder = source.path();
-        auto it = folders.find(folder);
-        if (it == folders.end()) it = folders.insert(folder, platform::files::FolderIndex(folder));
-        if (!copyMember(it->resolve(source.fileName()), row.size, out)) return fail();
-    }
+    Sources sources;
+    for (const BuildRow& row : rows)
+        if (!copyMember(sources, row.source, row.size, out)) return fail();
     if (!out.commit()) return fail();
 
     platform::MsgBox("Group file successfully created.", platform::vbOKOnly | platform::vbInformation,

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace modGroup;
@@ -394,4 +396,63 @@ TEST_F(Extract, ExtractAllReportsEveryEntryForTheListing)
     QList<qint16> tags = {5};
     ASSERT_FALSE(ExtractFiles(empty, {"A"}, tags, out, question));
     EXPECT_EQ(tags, QList<qint16>({-1}));
+}
+
+TEST_F(Extract, ANameWrittenEarlierInTheCallCountsAsExisting)
+{
+    // The second entry meets the file the first one made, under the first one's name.
+    const QString group = env.write("T.GRP", groupOf({{"MAP", "first"}, {"map", "second"}}));
+    ExtractOptions.ConfirmOverwrite = true;
+    for (const auto answer : {FileExistsAnswer::No, FileExistsAnswer::Yes}) {
+        const QString out = env.folder(QString("out-%1").arg(int(answer)));
+        ScriptedQuestion question({answer});
+        ASSERT_FALSE(ExtractAllEntries(group, out, question));
+        EXPECT_EQ(question.captions, QStringList({"map already exists!"}));
+        EXPECT_EQ(filesIn(out), QStringList({"MAP"}));
+        EXPECT_EQ(readAll(out + "/MAP"), answer == FileExistsAnswer::Yes ? "second" : "first");
+    }
+}
+
+TEST_F(Extract, AReplacedFileKeepsItsPermissions)
+{
+    const QList<Member> members = {{"A", "new a"}, {"B", "new b"}, {"C", "new c"}, {"D", "new d"}};
+    const QString group = env.write("T.GRP", groupOf(members));
+    const QString out = env.folder("out");
+    // Modes the umask leaves whole and modes it would cut.
+    const QFile::Permissions modes[] = {
+        QFile::ReadOwner | QFile::WriteOwner,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+            QFile::WriteOther,
+        QFile::ReadOwner | QFile::ReadGroup,
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QString path = env.write(QString("out/%1").arg(QChar('A' + i)), "old");
+        QFile::setPermissions(path, modes[i]);
+    }
+    ExtractOptions.ConfirmOverwrite = true;
+    ScriptedQuestion question({FileExistsAnswer::YesToAll});
+    ASSERT_FALSE(ExtractAllEntries(group, out, question));
+    for (int i = 0; i < 4; ++i) {
+        const QString path = out + "/" + QChar('A' + i);
+        EXPECT_EQ(readAll(path), members[i].data) << i;
+        EXPECT_EQ(QFile::permissions(path) & 0x7077, modes[i] & 0x7077) << i;
+    }
+    EXPECT_EQ(filesIn(out), QStringList({"A", "B", "C", "D"}));
+}
+
+TEST_F(Extract, AHardLinkToTheGroupIsTheGroupItself)
+{
+    const QString out = env.folder("out");
+    const QByteArray groupBytes = groupOf({{"FIRST.TXT", "first"}, {"OTHER.GRP", "member data"}});
+    const QString group = env.write("T.GRP", groupBytes);
+    ASSERT_EQ(::link(QFile::encodeName(group).constData(), QFile::encodeName(out + "/OTHER.GRP").constData()),
+              0);
+    ScriptedDialogs failed;
+    failed.answerMsg(platform::vbOK);
+    ScriptedQuestion question;
+    EXPECT_TRUE(ExtractAllEntries(group, out, question));
+    EXPECT_EQ(failed.messages(), QStringList({kExtractFailed}));
+    EXPECT_EQ(filesIn(out), QStringList({"OTHER.GRP"}));
+    EXPECT_EQ(readAll(group), groupBytes);
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace modGroup;
 
@@ -237,4 +238,37 @@ TEST(GroupReader, FindsTheGroupIgnoringCaseAndKeepsNamesAsStored)
     // The launcher's rule: every NUL removed.
     EXPECT_EQ(directory.entries[1].name(), "AB");
     EXPECT_EQ(directory.entries[1].storedText(), "A" + QString(QChar(0)) + "B" + QString(9, QChar(0)));
+}
+
+TEST(GroupWriter, EachSourceIsTheFileOfItsOwnName)
+{
+    TestEnv env;
+    ScriptedDialogs dialogs;
+    dialogs.answerMsg(platform::vbOK);
+    // Twins in different case are two files; a name that is not there as
+    // given is found ignoring case.
+    env.write("src/GAME.CON", "upper");
+    env.write("src/game.con", "lower");
+    env.write("src/Defs.Con", "defs");
+    const QString src = env.folder("src");
+    ASSERT_FALSE(CreateGroupFile({{env.file("T.GRP"), GroupSignature, "3"},
+                                  {src + "/game.con", "game.con", "5"},
+                                  {src + "/GAME.CON", "GAME.CON", "5"},
+                                  {src + "/DEFS.CON", "DEFS.CON", "4"}}));
+    EXPECT_EQ(env.read("T.GRP").mid(16 * 4), "lowerupperdefs");
+    EXPECT_EQ(dialogs.messages(), QStringList({kWritten}));
+}
+
+TEST(GroupWriter, ASourceThatIsNoLongerAFileFailsAtOnce)
+{
+    TestEnv env;
+    const QString src = env.folder("src");
+    // A FIFO in a listed file's place: opening it must not wait for a writer.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(src + "/PIPE.DAT").constData(), 0600), 0);
+    ScriptedDialogs dialogs;
+    dialogs.answerMsg(platform::vbOK);
+    EXPECT_TRUE(
+        CreateGroupFile({{env.file("T.GRP"), GroupSignature, "1"}, {src + "/PIPE.DAT", "PIPE.DAT", "4"}}));
+    EXPECT_EQ(dialogs.messages(), QStringList({kWriteFailed}));
+    EXPECT_FALSE(QFile::exists(env.file("T.GRP")));
 }

@@ -6,6 +6,7 @@
 #include "modGroup.h"
 
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -87,6 +88,11 @@ TEST_F(GroupOpenSave, OpensAGroupAndListsItsEntries)
     open(path, dialogs);
 
     EXPECT_EQ(rows("lvwExtract", 0), QStringList({"GAME.CON", "EMPTY.DAT", "LEVELSTARTS."}));
+    // Each column but the last fits its widest entry; the last takes the rest.
+    auto* view = find<QTreeView>("lvwExtract");
+    EXPECT_TRUE(view->header()->stretchLastSection());
+    EXPECT_GT(view->columnWidth(0), view->fontMetrics().horizontalAdvance("LEVELSTARTS."));
+    EXPECT_GT(view->columnWidth(2), view->fontMetrics().horizontalAdvance("CON File"));
     EXPECT_EQ(rows("lvwExtract", 1), QStringList({"10", "0", "500"}));
     EXPECT_EQ(rows("lvwExtract", 2), QStringList({"CON File", "DAT File", "File"}));
     EXPECT_EQ(rows("lvwExtract", 3), QStringList({"", "", ""}));
@@ -231,10 +237,11 @@ TEST_F(GroupOpenSave, SavingTheListWritesItsGroup)
         clickHeader("lvwGroup", 1);
         clickHeader("lvwGroup", 1);
         ScriptedDialogs dialogs;
-        dialogs.answerSave(env.file("DESC.GRP")).answerMsg(platform::vbOK);
+        dialogs.answerSave(env.file("DESC")).answerMsg(platform::vbOK); // typed without ".grp"
         button("Save")->trigger();
         EXPECT_EQ(dialogs.calls()[0].request.fileName, "NEW.GRP");
-        const QByteArray group = env.read("DESC.GRP");
+        EXPECT_FALSE(QFile::exists(env.file("DESC")));
+        const QByteArray group = env.read("DESC.grp");
         EXPECT_EQ(group.mid(16, 5), "C.MAP");
         EXPECT_EQ(group.mid(32, 5), "B.DAT");
         EXPECT_EQ(group.mid(48, 5), "A.CON");

@@ -5,8 +5,10 @@
 #include "TestEnv.h"
 #include "modGeneral.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,44 @@ TEST(PackList, AVanishedReplacementKeepsTheOldRowAndNothingIsAsked)
     EXPECT_EQ(list.AddRows(first, "sub"), PackList::Added::Unreadable);
     EXPECT_EQ(column(list, PackList::Directory), QStringList({first + "/"}));
     EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST(PackList, AddallTakesTheReadableFilesWithTheirLocalTimes)
+{
+    if (!asUnprivilegedUser()) return;
+    TestEnv env;
+    const QString folder = env.folder("src");
+    const QDateTime minute = QDateTime(QDate(2026, 7, 4), QTime(13, 5, 0));
+    const struct {
+        const char* name;
+        int seconds; // after the minute above
+        QFile::Permissions permissions;
+    } files[] = {
+        {"A.ART", 1, QFile::ReadOwner | QFile::WriteOwner},
+        {"B.art", 59, QFile::ReadOwner},
+        {"HIDDEN.MAP", 0, QFile::WriteOwner}, // not readable: left out
+        {"C.MAP", 60, QFile::ReadOwner | QFile::WriteOwner},
+        {"NODOT", -1, QFile::ReadOwner | QFile::WriteOwner},
+    };
+    QStringList names;
+    for (const auto& f : files) {
+        const QString path = env.write(QString("src/%1").arg(f.name), "data");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(minute.addSecs(f.seconds), QFileDevice::FileModificationTime));
+        file.close();
+        QFile::setPermissions(path, f.permissions);
+        names.append(f.name);
+    }
+    PackList list;
+    list.addNames(folder, names);
+    EXPECT_EQ(column(list, PackList::FileName), QStringList({"A.ART", "B.art", "C.MAP", "NODOT"}));
+    EXPECT_EQ(column(list, PackList::Type), QStringList({"ART File", "ART File", "MAP File", "File"}));
+    // Each row shows its own file's time, whether the format shows seconds or not.
+    QStringList times;
+    for (int seconds : {1, 59, 60, -1})
+        times.append(QLocale().toString(minute.addSecs(seconds), QLocale::ShortFormat));
+    EXPECT_EQ(column(list, PackList::LastModified), times);
 }
 
 TEST(PackList, SizesAreSixtyFourBitAndMembersBelowTwoGigabytes)

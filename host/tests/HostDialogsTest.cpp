@@ -1,6 +1,7 @@
 #include "FakeControls.h"
 
 #include "MainWindowParts.h"
+#include "frmAbout.h"
 #include "frmMain.h"
 #include "frmOptions.h"
 #include "frmPrefs.h"
@@ -91,4 +92,25 @@ TEST_F(HostTest, PreferencesAndOptionsReloadTheHostedLauncher)
     EXPECT_EQ(w.prefs().Duke13dPath, game);
     EXPECT_EQ(launcher->calls, (QStringList{"ReloadRegEntries", "ReloadRegEntries"}));
     EXPECT_EQ(w.findChild<frmOptions*>(), nullptr);
+}
+
+TEST_F(HostTest, FixedDialogsHaveNoMinimizeOrMaximizeButton)
+{
+    QObject launcher;
+    QMenu menu;
+    QAction* separator = menu.addSeparator();
+    frmAbout about;
+    Preferences stored;
+    frmOptions options(stored, &launcher);
+    frmPrefs prefs(stored, &launcher);
+    frmUserDef manager(&menu, separator);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &options, &prefs, &manager}) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        // Without CustomizeWindowHint Qt asks the window manager for its default buttons.
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    }
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -68,6 +69,22 @@ TEST_F(HostTest, ToolbarButtonsAndStatusBar)
     EXPECT_EQ(part<QLabel>(w, "sbPanel1")->text(), "Morvane Version 4.0");
     EXPECT_FALSE(part<QLabel>(w, "sbPanel2")->text().isEmpty());
     EXPECT_EQ(w.windowTitle(), "Morvane");
+    EXPECT_EQ(w.findChild<QWidget*>("ucLaunch"), w.control("Launcher.ucComLn"));
+}
+
+TEST_F(HostTest, TheDatePanelFollowsTheClock)
+{
+    frmMain w;
+    auto* tmrDate = w.findChild<QTimer*>("tmrDate");
+    ASSERT_NE(tmrDate, nullptr);
+    EXPECT_TRUE(tmrDate->isActive());
+    EXPECT_LE(tmrDate->interval(), 60000);
+    part<QLabel>(w, "sbPanel2")->setText("yesterday");
+    tmrDate->start(0);
+    for (int i = 0; i < 100 && part<QLabel>(w, "sbPanel2")->text() == "yesterday"; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(part<QLabel>(w, "sbPanel2")->text(),
+              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 TEST_F(HostTest, ToolbarSwitchesTheControlsAsRadioButtons)

@@ -188,22 +188,34 @@ TEST_F(HostTest, MissingGameToolIsReportedWithItsFullPath)
     EXPECT_EQ(dialogs.messages(), QStringList{"/build.exe not found."});
 }
 
-TEST_F(HostTest, HelpOpensTheHelpFileBesideTheProgram)
+TEST_F(HostTest, HelpOpensTheHelpFileBesideTheProgramElseInTheDataFolder)
 {
-    env.write("prog/Morvane.chm", "help");
+    const QString data = env.write("data/morvane.chm", "help");
     SaveSetting("Paths", "Duke13dPath", env.folder("game"));
     QList<QUrl> opened;
     platform::shell::setOpener([&](const QUrl& url) {
         opened << url;
         return false;
     });
-    frmMain w;
-    ASSERT_TRUE(part<QAction>(w, "mnuHelpMorvane")->isEnabled());
-    part<QAction>(w, "mnuHelpMorvane")->trigger();
+    {
+        frmMain w;
+        ASSERT_TRUE(part<QAction>(w, "mnuHelpMorvane")->isEnabled());
+        dialogs.answerMsg(platform::vbOK);
+        part<QAction>(w, "mnuHelpMorvane")->trigger();
+    }
+    env.write("prog/Morvane.chm", "help");
+    {
+        frmMain w;
+        dialogs.answerMsg(platform::vbOK);
+        part<QAction>(w, "mnuHelpMorvane")->trigger();
+    }
     platform::shell::setOpener({});
-    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(programFolder + "/Morvane.chm")});
-    // A failure to open shows nothing.
-    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_EQ(opened,
+              QList<QUrl>({QUrl::fromLocalFile(data), QUrl::fromLocalFile(programFolder + "/Morvane.chm")}));
+    // A failure to open says so, as every desktop open does.
+    const QString failed =
+        "This file type is unknown or is not associated\r\nwith a program. Unable to open file.";
+    EXPECT_EQ(dialogs.messages(), QStringList({failed, failed}));
 }
 
 TEST_F(HostTest, ShellOpenAnswersTheShellsResultCodes)

@@ -123,7 +123,7 @@ TEST_F(OptionsTest, ChooserStartsAtTheRowThenTheLastChoiceAndCancelKeepsTheRow)
     EXPECT_EQ(dlg.lblDuke15Dir->text(), "");
     ASSERT_EQ(dialogs.calls().size(), 2);
     EXPECT_EQ(dialogs.calls()[0].request.initialFolder, game);
-    EXPECT_EQ(dialogs.calls()[1].request.initialFolder, platform::folders::programFolder());
+    EXPECT_EQ(dialogs.calls()[1].request.initialFolder, QDir::homePath());
 
     // An empty row starts where the last choice was made.
     dialogs.clear();
@@ -134,12 +134,12 @@ TEST_F(OptionsTest, ChooserStartsAtTheRowThenTheLastChoiceAndCancelKeepsTheRow)
     EXPECT_EQ(dlg.lblRtsDir->text(), "");
     EXPECT_EQ(dlg.mstrLastDir, empty);
 
-    // A folder that is gone starts the chooser at the program's folder.
+    // A folder that is gone starts the chooser in the home folder.
     dialogs.clear();
     QDir(empty).removeRecursively();
     dialogs.answerFolder("");
     dlg.cmdOpen[4]->click();
-    EXPECT_EQ(dialogs.calls()[0].request.initialFolder, platform::folders::programFolder());
+    EXPECT_EQ(dialogs.calls()[0].request.initialFolder, QDir::homePath());
 }
 
 TEST_F(OptionsTest, OkSavesChangedRowsOnceAndReloadsTheLauncherOnce)

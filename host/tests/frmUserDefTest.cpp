@@ -154,7 +154,7 @@ TEST_F(UserDefTest, AddRefusesInOrderFileThenNameThenADuplicate)
     EXPECT_EQ(dlg.txtUserDefMnuName->text(), "Notes.txt");
     const platform::FileDialogRequest& picker = dialogs.calls().last().request;
     EXPECT_EQ(picker.filter, " All Files *.*|*.*"); // "*.*" shows names without a dot too
-    EXPECT_EQ(picker.initialFolder, "");
+    EXPECT_EQ(picker.initialFolder, QDir::homePath());
     EXPECT_EQ(picker.fileName, "");
     dlg.txtUserDefMnuName->clear();
     refused(dlg); // no name
@@ -321,4 +321,25 @@ TEST_F(UserDefTest, OpeningAnEntryOpensItsFileAndNothingElse)
     EXPECT_EQ(dialogs.calls()[1].icon, platform::vbExclamation);
     EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
     EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(UserDefTest, TypingReplacesTheSuggestedName)
+{
+    const QString file = env.write("MYTC.TXT", "n");
+    UserMenu m;
+    frmUserDef dlg(&m.menu, m.separator);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    dialogs.answerFiles({file});
+    dlg.cmdUserDefDir->click();
+    // The focus comes back to the button once the file dialog has gone.
+    dlg.cmdUserDefDir->setFocus(Qt::ActiveWindowFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.txtUserDefMnuName->selectedText(), "MYTC.TXT");
+    EXPECT_EQ(QApplication::focusWidget(), dlg.txtUserDefMnuName);
+    for (const QChar c : QStringLiteral("Read me")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QApplication::sendEvent(dlg.txtUserDefMnuName, &press);
+    }
+    EXPECT_EQ(dlg.txtUserDefMnuName->text(), "Read me");
 }

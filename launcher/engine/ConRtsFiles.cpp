@@ -50,7 +50,7 @@ void setCopyHook(const std::function<void(qint64)>& hook)
 
 QString originalPath(const QString& stem, bool duke15)
 {
-    return files::joinPath(platform::folders::programFolder(), stem + (duke15 ? "p" : "") + ".dat");
+    return platform::folders::programFile(stem + (duke15 ? "p" : "") + ".dat");
 }
 
 void SetConRtsOptions(const Picks& picks, const QString& gameFolder)

@@ -56,5 +56,5 @@ bool ucModule::isValidSocketNumber(const QString& value)
 
 void ucModule::ShellOpen(const QString& target)
 {
-    platform::shell::ShellOpen(target);
+    platform::shell::ShellOpenOrReport(target);
 }

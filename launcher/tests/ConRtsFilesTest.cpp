@@ -165,3 +165,16 @@ TEST(ConRtsFiles, ARestoreThatFailsMidwaySaysSoAndKeepsTheOldFile)
     EXPECT_TRUE(f.writable("USER.CON"));
     EXPECT_EQ(f.gameFiles().value("GAME.CON"), "1.3D MVGame");
 }
+
+TEST(ConRtsFiles, AnOriginalMissingBesideTheProgramIsTakenFromTheDataFolder)
+{
+    Folders f;
+    QFile::remove(f.program + "/MVDuke.dat");
+    const QString data = f.env.write("data/mvduke.dat", "data MVDuke");
+    EXPECT_EQ(originalPath("MVDuke", false), data);
+    EXPECT_EQ(originalPath("MVUser", false), f.program + "/MVUser.dat"); // beside the program comes first
+    f.env.write("data/MVUser.dat", "data MVUser");
+    EXPECT_EQ(originalPath("MVUser", false), f.program + "/MVUser.dat");
+    EXPECT_TRUE(ReturnToOriginal(Kind::RTS, f.game, false).restored);
+    EXPECT_EQ(f.gameFiles().value("DUKE.RTS"), "data MVDuke");
+}

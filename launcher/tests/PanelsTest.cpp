@@ -390,8 +390,13 @@ TEST(LauncherPanels, PanelsStandAtTheirPlacesOnEveryTab)
         {"cboEpisode", 1, {4245, 960, 1935, 315}},     {"picOptions(2)", 2, {120, 840, 3045, 4020}},
         {"picOptions(5)", 2, {3165, 840, 3045, 4020}}, {"picOptions(3)", 3, {120, 840, 3045, 4020}},
         {"picOptions(5)", 3, {3165, 840, 3045, 4020}}, {"picOptions(4)", 4, {120, 840, 6075, 4020}},
-        {"fraRtsCon", 4, {240, 960, 5535, 2415}},      {"fraRespawn", 4, {3360, 3480, 1335, 1095}},
     };
+    // These two frames grow to hold their contents below their captions in the
+    // desktop's font (FramesHoldTheirContentsBelowTheCaption...): their heights vary.
+    const struct {
+        const char* name;
+        int left, width;
+    } columns[] = {{"fraRtsCon", 240, 5535}, {"fraRespawn", 3360, 1335}};
     TestEnv env;
     ucComLn control;
     control.show();
@@ -403,6 +408,12 @@ TEST(LauncherPanels, PanelsStandAtTheirPlacesOnEveryTab)
         for (const auto& p : places)
             if (p.tab == tab) {
                 EXPECT_EQ(twipsIn(control, child<QWidget>(control, p.name)), p.place) << p.name;
+            }
+        if (tab == 4)
+            for (const auto& c : columns) {
+                const QRect place = twipsIn(control, child<QWidget>(control, c.name));
+                EXPECT_EQ(place.left(), c.left) << c.name;
+                EXPECT_EQ(place.width(), c.width) << c.name;
             }
         for (int i = 0; i < 6; ++i) {
             QWidget* panel = child<QWidget>(control, QStringLiteral("picOptions(%1)").arg(i));
@@ -443,4 +454,60 @@ TEST(LauncherPanels, TwoControlsKeepTheirOwnState)
     EXPECT_EQ(items(second, "cboEpisode").size(), 3);
     EXPECT_EQ(first.module().UserMapPath, "/maps/E1L9.map");
     EXPECT_EQ(second.module().UserMapPath, "");
+}
+
+TEST(Panels, FramesHoldTheirContentsBelowTheCaptionAndNothingOverlaps)
+{
+    TestEnv env;
+    ucComLn control;
+    for (int i = 0; i < 6; ++i) {
+        auto* panel = child<QWidget>(control, QStringLiteral("picOptions(%1)").arg(i));
+        ASSERT_NE(panel, nullptr);
+        const auto check = [](QWidget* container, auto& self) -> void {
+            const QList<QWidget*> inside = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* w : inside) {
+                SCOPED_TRACE(w->objectName().toStdString() + " in " + container->objectName().toStdString());
+                EXPECT_TRUE(container->rect().contains(w->geometry())) << "cut by its container";
+                if (auto* frame = qobject_cast<QGroupBox*>(container)) {
+                    EXPECT_GE(w->y(), frame->fontMetrics().height()) << "over the frame's caption";
+                }
+                for (QWidget* other : inside) {
+                    if (other != w && !other->isHidden() && !w->isHidden() &&
+                        (qobject_cast<QGroupBox*>(w) || qobject_cast<QGroupBox*>(other))) {
+                        EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                            << "overlaps " << other->objectName().toStdString();
+                    }
+                }
+                self(w, self);
+            }
+        };
+        check(panel, check);
+    }
+    // A browse button stands centred on its box.
+    for (const auto& [button, box] : {std::pair{"cmdMap", "lblMap"},
+                                      {"cmdRTS", "lblRtsFile"},
+                                      {"cmdUser", "lblUserCon"},
+                                      {"cmdDefs", "lblDefsCon"}})
+        EXPECT_LE(std::abs(child<QWidget>(control, button)->geometry().center().y() -
+                           child<QWidget>(control, box)->geometry().center().y()),
+                  1)
+            << button;
+    // A frame is as wide as its caption.
+    for (const char* name : {"fraReturn", "fraRespawn", "fraMap", "fraTotConv", "fraDukeName"}) {
+        auto* frame = child<QGroupBox>(control, name);
+        EXPECT_GT(frame->width(), frame->fontMetrics().horizontalAdvance(frame->title())) << name;
+    }
+}
+
+TEST(Panels, ADisabledFileBoxLooksDisabled)
+{
+    TestEnv env;
+    ucComLn control;
+    auto* map = child<QLabel>(control, "lblMap");
+    ASSERT_FALSE(map->isEnabled());
+    const QPalette& p = map->palette();
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::Window), QColor(Qt::white));
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
 }

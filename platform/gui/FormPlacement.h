@@ -16,14 +16,19 @@ inline void useFormFont(QWidget* w)
     w->setFont(f);
 }
 
+// A fixed dialog's frame: a title and a close box, no minimize or maximize
+// button. Without CustomizeWindowHint Qt would add the window manager's defaults.
+constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                              Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // The start of every fixed dialog of the forms: its name, caption, a frame
 // with a close box only, and the forms' font.
 inline void initFixedDialog(QWidget* dialog, const char* objectName, const QString& caption)
 {
     dialog->setObjectName(QString::fromLatin1(objectName));
     dialog->setWindowTitle(caption);
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
+    dialog->setWindowFlags(kFixedDialogFlags);
     useFormFont(dialog);
 }
 

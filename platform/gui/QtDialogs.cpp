@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace platform {
 namespace {
@@ -34,6 +36,7 @@ FileDialogResult fileDialog(const FileDialogRequest& r, bool save)
     const QStringList filters = dlg.nameFilters();
     if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
         dlg.selectNameFilter(filters[r.filterIndex - 1]);
+    if (save && !r.defaultSuffix.isEmpty()) dlg.setDefaultSuffix(r.defaultSuffix);
     if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
     FileDialogResult result;
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
@@ -55,12 +58,50 @@ QString qtFilter(const QString& filter)
     return out.join(";;");
 }
 
-MsgAnswer QtDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
-                            int defaultButton)
+namespace {
+
+struct AnswerButton {
+    QMessageBox::StandardButton button;
+    MsgAnswer answer;
+};
+
+QList<AnswerButton> answerButtons(MsgButtons buttons)
 {
-    QMessageBox box(owner());
+    switch (buttons) {
+    case vbOKOnly:
+        return {{QMessageBox::Ok, vbOK}};
+    case vbOKCancel:
+        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+        return {
+            {QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel:
+        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    }
+    return {{QMessageBox::Ok, vbOK}};
+}
+
+MsgAnswer runMessageBox(QMessageBox& box, MsgButtons buttons)
+{
+    const int pressed = box.exec();
+    for (const AnswerButton& b : answerButtons(buttons))
+        if (b.button == pressed) return b.answer;
+    // Closed with the close box: the escape answer.
+    return buttons == vbOKOnly ? vbOK : (buttons == vbYesNo ? vbNo : vbCancel);
+}
+
+} // namespace
+
+void setUpMessageBox(QMessageBox& box, const QString& text, const QString& details, MsgButtons buttons,
+                     MsgIcon icon, const QString& title, int defaultButton)
+{
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setText(text);
+    if (!details.isEmpty()) box.setDetailedText(details);
     switch (icon) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);
@@ -77,52 +118,52 @@ MsgAnswer QtDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIcon ico
     default:
         break;
     }
-    struct B {
-        QMessageBox::StandardButton button;
-        MsgAnswer answer;
-    };
-    QList<B> list;
-    switch (buttons) {
-    case vbOKOnly:
-        list = {{QMessageBox::Ok, vbOK}};
-        break;
-    case vbOKCancel:
-        list = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
-        break;
-    case vbAbortRetryIgnore:
-        list = {
-            {QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-        break;
-    case vbYesNoCancel:
-        list = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-        break;
-    case vbYesNo:
-        list = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-        break;
-    case vbRetryCancel:
-        list = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-        break;
-    }
+    const QList<AnswerButton> list = answerButtons(buttons);
     QMessageBox::StandardButtons all;
-    for (const B& b : list)
+    for (const AnswerButton& b : list)
         all |= b.button;
     box.setStandardButtons(all);
     box.setDefaultButton(list.value(defaultButton, list.first()).button);
-    const int pressed = box.exec();
-    for (const B& b : list)
-        if (b.button == pressed) return b.answer;
-    // Closed with the close box: the escape answer.
-    return buttons == vbOKOnly ? vbOK : (buttons == vbYesNo ? vbNo : vbCancel);
+}
+
+MsgAnswer QtDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                            int defaultButton)
+{
+    QMessageBox box(owner());
+    setUpMessageBox(box, text, QString(), buttons, icon, title, defaultButton);
+    return runMessageBox(box, buttons);
+}
+
+MsgAnswer QtDialogs::msgBoxWithDetails(const QString& text, const QString& details, MsgButtons buttons,
+                                       MsgIcon icon, const QString& title)
+{
+    QMessageBox box(owner());
+    setUpMessageBox(box, text, details, buttons, icon, title, 0);
+    return runMessageBox(box, buttons);
+}
+
+void setUpInputDialog(QInputDialog& dialog, const QString& prompt, const QString& title,
+                      const QString& defaultText)
+{
+    const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // Wide enough for its caption (a folder's path) beside the frame's buttons;
+    // the dialog's layout sizes it to its text box.
+    const QScreen* screen = dialog.screen();
+    const int room = screen ? screen->availableGeometry().width() - 80 : 1200;
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMinimumWidth(qMin(room, dialog.fontMetrics().horizontalAdvance(caption) + 120));
 }
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* ok)
 {
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(owner(), title.isEmpty() ? QApplication::applicationName() : title, prompt,
-                              QLineEdit::Normal, defaultText, &accepted);
+    QInputDialog dialog(owner());
+    setUpInputDialog(dialog, prompt, title, defaultText);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
     if (ok) *ok = accepted;
-    return accepted ? text : QString();
+    return accepted ? dialog.textValue() : QString();
 }
 
 FileDialogResult QtDialogs::openFile(const FileDialogRequest& request)

@@ -4,6 +4,12 @@
 #include "Shell.h"
 #include "TestEnv.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -18,7 +24,7 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecords)
     EXPECT_EQ(Dialogs::instance()->inputBox("Name", "Morvane", "", &ok), "Duke");
     EXPECT_TRUE(ok);
     const FileDialogResult r =
-        Dialogs::instance()->openFile({"Open", "Group Files|*.grp", 1, "/", "", false});
+        Dialogs::instance()->openFile({"Open", "Group Files|*.grp", 1, "/", "", false, ""});
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.files, QStringList{"/a/b.grp"});
     EXPECT_EQ(Dialogs::instance()->chooseFolder("Pick", "/"), ""); // cancelled
@@ -37,9 +43,9 @@ TEST(Dialogs, ScriptedBlocksAreStrict)
         ScriptedDialogs d;
         d.answerSave("/a/new.grp");
         // A save answer does not serve an open dialog, nor the other way round.
-        EXPECT_NONFATAL_FAILURE(Dialogs::instance()->openFile({"Open", "", 1, "/", "", false}),
+        EXPECT_NONFATAL_FAILURE(Dialogs::instance()->openFile({"Open", "", 1, "/", "", false, ""}),
                                 "unexpected open");
-        const FileDialogResult r = Dialogs::instance()->saveFile({"Save", "", 1, "/", "", false});
+        const FileDialogResult r = Dialogs::instance()->saveFile({"Save", "", 1, "/", "", false, ""});
         EXPECT_EQ(r.files, QStringList{"/a/new.grp"});
     }
     EXPECT_NONFATAL_FAILURE(
@@ -83,4 +89,111 @@ TEST(Shell, OpensFilesAndWebAddressesOnly)
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened[0].toLocalFile(), doc);
     EXPECT_EQ(opened[2].scheme(), "mailto");
+}
+
+TEST(Dialogs, FormsStartInTheHomeFolderAndSavedNamesGetTheDefaultSuffix)
+{
+    TestEnv env;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString home = env.folder("home");
+    qputenv("HOME", QFile::encodeName(home));
+    {
+        ScriptedDialogs d;
+        d.answerFiles({"/a/b.grp"}).answerSave("/a/MYTC").answerFolder("/a").answerFiles({"/c/d.con"});
+        FileDialogRequest request;
+        request.defaultSuffix = "grp";
+        EXPECT_TRUE(OpenFileDialog(request).ok);
+        EXPECT_EQ(SaveFileDialog(request).files, QStringList{"/a/MYTC.grp"});
+        EXPECT_EQ(ChooseFolderDialog("Select Directory", ""), "/a");
+        request.initialFolder = "/remembered";
+        EXPECT_TRUE(OpenFileDialog(request).ok);
+        ASSERT_EQ(d.calls().size(), 4);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(d.calls()[i].request.initialFolder, home) << i;
+        EXPECT_EQ(d.calls()[3].request.initialFolder, "/remembered");
+    }
+    qputenv("HOME", oldHome);
+
+    const struct {
+        const char* path;
+        const char* suffix;
+        const char* expected;
+    } cases[] = {
+        {"/a/MYTC", "grp", "/a/MYTC.grp"},
+        {"/a/MYTC.GRP", "grp", "/a/MYTC.GRP"},
+        {"/a/mytc.tcs", "tcs", "/a/mytc.tcs"},
+        {"/a/x.old/NAME", "con", "/a/x.old/NAME.con"},
+        {"/a/readme.txt", "con", "/a/readme.txt"},
+        {"/a/MYTC", "", "/a/MYTC"},
+        {"", "grp", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withDefaultSuffix(c.path, c.suffix), c.expected) << c.path;
+}
+
+TEST(Dialogs, LongDetailsScrollAndTheBoxFitsA1280x800Screen)
+{
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("definesound MISSING%1").arg(i);
+    QMessageBox box;
+    setUpMessageBox(box, "The conversion is done, but 60 parts of the script were not found.",
+                    lines.join('\n'), vbOKOnly, vbExclamation, "Morvane", 0);
+    box.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(box.height(), 700);
+    for (QPushButton* b : box.findChildren<QPushButton*>())
+        if (box.buttonRole(b) == QMessageBox::ActionRole) b->click(); // shows the details
+    QCoreApplication::processEvents();
+    box.adjustSize();
+    EXPECT_LE(box.frameGeometry().height(), 700);
+    EXPECT_TRUE(box.button(QMessageBox::Ok)->isVisible());
+
+    // The same list in the text itself would not fit.
+    QMessageBox plain;
+    setUpMessageBox(plain, lines.join('\n'), QString(), vbOKOnly, vbExclamation, "Morvane", 0);
+    plain.show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(plain.height(), 800);
+
+    ScriptedDialogs d;
+    d.answerMsg(vbOK);
+    MsgBoxWithDetails("Summary.", "a\nb", vbOKOnly | vbExclamation, "Morvane");
+    ASSERT_EQ(d.calls().size(), 1);
+    EXPECT_EQ(d.calls()[0].text, "Summary.");
+    EXPECT_EQ(d.calls()[0].details, "a\nb");
+    EXPECT_EQ(d.calls()[0].icon, vbExclamation);
+}
+
+TEST(Shell, AFailedOpenIsReportedInOneMessage)
+{
+    TestEnv env;
+    const QString doc = env.write("README.TXT", "x");
+    shell::setOpener([](const QUrl&) { return false; });
+    {
+        ScriptedDialogs d;
+        d.answerMsg(vbOK).answerMsg(vbOK);
+        EXPECT_FALSE(shell::ShellOpenOrReport(doc));
+        EXPECT_FALSE(shell::ShellOpenOrReport(env.file("missing.txt")));
+        const QString message =
+            "This file type is unknown or is not associated\r\nwith a program. Unable to open file.";
+        EXPECT_EQ(d.messages(), QStringList({message, message}));
+        EXPECT_EQ(d.calls()[0].title, "Morvane");
+        EXPECT_EQ(d.calls()[0].icon, vbExclamation);
+    }
+    shell::setOpener([](const QUrl&) { return true; });
+    EXPECT_TRUE(shell::ShellOpenOrReport(doc)); // no dialog
+    shell::setOpener({});
+}
+
+TEST(Dialogs, AnInputBoxIsWideEnoughForItsCaption)
+{
+    const QString title = "Create new folder in /home/player/games/duke3d/total conversions/extracted";
+    QInputDialog dialog;
+    setUpInputDialog(dialog, "Folder to create: ", title, "");
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), title);
+    EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(title));
+    EXPECT_LE(dialog.width(), 1280);
 }

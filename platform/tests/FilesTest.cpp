@@ -1,4 +1,6 @@
 #include "Files.h"
+#include "AppFolders.h"
+#include "PathParts.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform::files;
+using platform::files::parts::nameOf;
 
 namespace {
 
@@ -243,6 +246,20 @@ TEST(Files, FolderIndexMatchesLikeFindEntry)
     EXPECT_EQ(index.resolve("E1L1.MAP"), game + "/E1L1.MAP");
     index.add("E1L1.MAP");
     EXPECT_EQ(index.resolve("e1l1.map"), game + "/E1L1.MAP");
+
+    // Of names that agree ignoring case the first in name order answers,
+    // whatever order the folder lists them in.
+    const QString twins = env.folder("twins");
+    for (const char* name : {"game.con", "Game.con", "GAME.CON", "gAME.CON", "b", "B"})
+        env.write(QString("twins/%1").arg(name), name);
+    const FolderIndex twinIndex(twins);
+    for (const char* name : {"GAME.con", "b"}) {
+        EXPECT_EQ(twinIndex.resolve(name), findEntry(twins, name)) << name;
+        EXPECT_EQ(twinIndex.find(name), nameOf(findEntry(twins, name))) << name;
+    }
+    EXPECT_EQ(twinIndex.find("GAME.CON"), "GAME.CON");
+    EXPECT_TRUE(twinIndex.find("USER.CON").isEmpty());
+    EXPECT_LT(FolderIndex(env.path() + "/missing").fd(), 0);
 }
 
 TEST(Files, SafeWriterReplacesOnlyOnCommit)
@@ -292,4 +309,20 @@ TEST(Files, SafeWriterReplacesOnlyOnCommit)
     SafeWriter f;
     EXPECT_FALSE(f.open(dir)); // a folder
     EXPECT_FALSE(f.open(env.path() + "/missing/A.TXT"));
+}
+
+TEST(Files, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder)
+{
+    TestEnv env;
+    const QString program = env.folder("prog");
+    qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
+    const QString data = platform::folders::userDataFolder();
+    env.write("data/MVUser.dat", "data");
+    env.write("data/morvane.chm", "data");
+    env.write("prog/mvuser.DAT", "beside");
+    env.folder("prog/morvane.chm"); // a folder is not the file
+    EXPECT_EQ(platform::folders::programFile("MVUser.dat"), program + "/mvuser.DAT");
+    EXPECT_EQ(platform::folders::programFile("morvane.chm"), data + "/morvane.chm");
+    EXPECT_EQ(platform::folders::programFile("MVGame.dat"), program + "/MVGame.dat"); // in neither
+    qunsetenv("MORVANE_PROGRAM_DIR");
 }

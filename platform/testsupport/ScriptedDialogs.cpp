@@ -104,7 +104,16 @@ bool ScriptedDialogs::next(Kind kind, const Call& call, Answer* out)
 MsgAnswer ScriptedDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
                                   int defaultButton)
 {
-    Call c{Kind::MsgBox, text, title, buttons, icon, defaultButton, {}};
+    Call c{Kind::MsgBox, text, title, buttons, icon, defaultButton, {}, {}};
+    Answer a(Kind::MsgBox);
+    if (!next(Kind::MsgBox, c, &a)) return buttons == vbOKOnly ? vbOK : vbCancel;
+    return a.msg;
+}
+
+MsgAnswer ScriptedDialogs::msgBoxWithDetails(const QString& text, const QString& details, MsgButtons buttons,
+                                             MsgIcon icon, const QString& title)
+{
+    Call c{Kind::MsgBox, text, title, buttons, icon, 0, {}, details};
     Answer a(Kind::MsgBox);
     if (!next(Kind::MsgBox, c, &a)) return buttons == vbOKOnly ? vbOK : vbCancel;
     return a.msg;
@@ -113,7 +122,7 @@ MsgAnswer ScriptedDialogs::msgBox(const QString& text, MsgButtons buttons, MsgIc
 QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                                   bool* ok)
 {
-    Call c{Kind::InputBox, prompt, title, vbOKOnly, vbNoIcon, 0, {}};
+    Call c{Kind::InputBox, prompt, title, vbOKOnly, vbNoIcon, 0, {}, {}};
     c.request.fileName = defaultText;
     Answer a(Kind::InputBox);
     const bool got = next(Kind::InputBox, c, &a);
@@ -123,7 +132,7 @@ QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, c
 
 FileDialogResult ScriptedDialogs::openFile(const FileDialogRequest& request)
 {
-    Call c{Kind::OpenFile, request.title, request.title, vbOKOnly, vbNoIcon, 0, request};
+    Call c{Kind::OpenFile, request.title, request.title, vbOKOnly, vbNoIcon, 0, request, {}};
     Answer a(Kind::OpenFile);
     FileDialogResult r;
     if (!next(Kind::OpenFile, c, &a) || a.files.isEmpty()) return r;
@@ -135,7 +144,7 @@ FileDialogResult ScriptedDialogs::openFile(const FileDialogRequest& request)
 
 FileDialogResult ScriptedDialogs::saveFile(const FileDialogRequest& request)
 {
-    Call c{Kind::SaveFile, request.title, request.title, vbOKOnly, vbNoIcon, 0, request};
+    Call c{Kind::SaveFile, request.title, request.title, vbOKOnly, vbNoIcon, 0, request, {}};
     Answer a(Kind::SaveFile);
     FileDialogResult r;
     if (!next(Kind::SaveFile, c, &a) || a.files.isEmpty()) return r;
@@ -147,7 +156,7 @@ FileDialogResult ScriptedDialogs::saveFile(const FileDialogRequest& request)
 
 QString ScriptedDialogs::chooseFolder(const QString& title, const QString& initialFolder)
 {
-    Call c{Kind::ChooseFolder, title, title, vbOKOnly, vbNoIcon, 0, {}};
+    Call c{Kind::ChooseFolder, title, title, vbOKOnly, vbNoIcon, 0, {}, {}};
     c.request.initialFolder = initialFolder;
     Answer a(Kind::ChooseFolder);
     return next(Kind::ChooseFolder, c, &a) ? a.text : QString();

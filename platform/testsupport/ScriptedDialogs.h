@@ -21,6 +21,7 @@ public:
         platform::MsgIcon icon = platform::vbNoIcon;
         int defaultButton = 0; // message boxes: from 0, in button order
         platform::FileDialogRequest request;
+        QString details; // message boxes: the part shown where it scrolls
     };
 
     ScriptedDialogs();
@@ -46,6 +47,9 @@ public:
     platform::FileDialogResult openFile(const platform::FileDialogRequest& request) override;
     platform::FileDialogResult saveFile(const platform::FileDialogRequest& request) override;
     QString chooseFolder(const QString& title, const QString& initialFolder) override;
+    platform::MsgAnswer msgBoxWithDetails(const QString& text, const QString& details,
+                                          platform::MsgButtons buttons, platform::MsgIcon icon,
+                                          const QString& title) override;
 
 private:
     struct Answer {

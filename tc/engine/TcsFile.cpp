@@ -1,12 +1,10 @@
 #include "TcsFile.h"
 
-#include "AppFolders.h"
 #include "Files.h"
 #include "GameText.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 namespace TcsFile {
 namespace {
@@ -299,10 +297,8 @@ QString nameAfterSeparator(const QString& path)
 
 QString dialogRootFolder()
 {
-    const QStorageInfo volume(platform::folders::programFolder());
-    QString root = volume.isValid() ? volume.rootPath() : QString();
-    if (root.isEmpty()) root = QDir::rootPath();
-    return root.endsWith(QDir::separator()) ? root : root + QDir::separator();
+    const QString home = QDir::homePath();
+    return home.endsWith(QDir::separator()) ? home : home + QDir::separator();
 }
 
 } // namespace TcsFile

@@ -84,8 +84,7 @@ bool writeScript(const QString& path, const ScriptFields& fields, QString* error
 QString folderOf(const QString& path);
 // The part of a path after its last separator; empty without one.
 QString nameAfterSeparator(const QString& path);
-// Where a file dialog starts when it remembers no file: the root of the
-// volume that holds the program's folder.
+// Where a file dialog starts when it remembers no file: the home folder.
 QString dialogRootFolder();
 
 } // namespace TcsFile

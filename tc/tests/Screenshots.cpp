@@ -1,8 +1,10 @@
-// Shows the TC control alone and saves a picture of each tab:
+// Shows the TC control alone and saves a picture of each tab and of the TC
+// script form:
 //   tc_screenshots <folder>
 // Run under a display (xvfb-run) from an empty settings folder.
 
 #include "Settings.h"
+#include "frmScript.h"
 #include "ucTC.h"
 
 #include <QApplication>
@@ -42,5 +44,22 @@ int main(int argc, char** argv)
         if (!control.grab().save(QDir(folder).filePath(QLatin1String(names[i]) + QStringLiteral(".png"))))
             ++failures;
     }
+
+    frmScript form;
+    TcsFile::ScriptFields f;
+    f.version = QStringLiteral("1.3D and 1.4/1.5");
+    f.tcName = QStringLiteral("MyTC");
+    f.tcVersion = QStringLiteral("1.0");
+    f.releaseDate = QStringLiteral("12/31/26");
+    f.groupFile = QStringLiteral("MYTC.GRP");
+    f.gameCon = QStringLiteral("MYTC.CON");
+    f.textFile = QStringLiteral("MYTC.TXT");
+    f.otherFiles = QStringList{QStringLiteral("E1L1.MAP"), QStringLiteral("E1L2.MAP")};
+    f.author = QStringLiteral("A. Player");
+    form.SetFields(f);
+    form.show();
+    for (int n = 0; n < 20; ++n)
+        QCoreApplication::processEvents();
+    if (!form.grab().save(QDir(folder).filePath(QStringLiteral("tc-script.png")))) ++failures;
     return failures;
 }

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using TcsFile::ScriptFields;
@@ -388,5 +390,6 @@ TEST(TcsPaths, FolderAndNameSplitAtTheLastSeparator)
     EXPECT_EQ(TcsFile::nameAfterSeparator("/a/TC/A.MAP"), "A.MAP");
     EXPECT_EQ(TcsFile::nameAfterSeparator("NOSEP"), "");
     EXPECT_EQ(TcsFile::nameAfterSeparator("/a/"), "");
-    EXPECT_TRUE(TcsFile::dialogRootFolder().endsWith('/'));
+    // Dialogs that remember no file start in the home folder.
+    EXPECT_EQ(TcsFile::dialogRootFolder(), QDir::homePath() + '/');
 }

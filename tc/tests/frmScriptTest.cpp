@@ -230,7 +230,7 @@ TEST(frmScript, SaveProposesTheGroupsScriptNameWritesAndCloses)
     click(&form, "cmdGroupFile");
     click(&form, "cmdSave");
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(QFile::exists(tc + "myscript"));
+    EXPECT_FALSE(QFile::exists(tc + "myscript.tcs"));
     click(&form, "cmdSave");
 
     const auto& save = dialogs.calls()[1].request;
@@ -240,7 +240,8 @@ TEST(frmScript, SaveProposesTheGroupsScriptNameWritesAndCloses)
     EXPECT_EQ(save.filter, "Morvane TC Scripts (*.tcs)|*.tcs");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(readAll(tc + "myscript"),
+    // A name typed without an extension gets the dialog's own.
+    EXPECT_EQ(readAll(tc + "myscript.tcs"),
               "definedukeversion \r\ndefinetcname \r\ndefinetcversion \r\ndefinereldate 1/2/25\r\n"
               "definegroupfile MYTC.GRP\r\ndefinegamecon \r\ndefinetextfile \r\ndefineauthor \r\n"
               "defineemail \r\ndefineweb \r\n");

@@ -355,8 +355,8 @@ TEST(ucTC, PickersShareOneMemoryAndCancelReturnsToTheRoot)
         EXPECT_EQ(calls[i].request.initialFolder, i == 0 ? TcsFile::dialogRootFolder() : folder + "/") << i;
     }
     EXPECT_EQ(calls[4].request.initialFolder, folder + "/");
-    EXPECT_EQ(calls[5].request.initialFolder, "/");           // after the Cancel
-    EXPECT_EQ(e.label("lblGroupFile"), folder + "/MYTC.GRP"); // the Cancel changed nothing
+    EXPECT_EQ(calls[5].request.initialFolder, TcsFile::dialogRootFolder()); // after the Cancel
+    EXPECT_EQ(e.label("lblGroupFile"), folder + "/MYTC.GRP");               // the Cancel changed nothing
     EXPECT_EQ(e.label("lblGameCon"), folder + "/MYTC.CON");
     EXPECT_EQ(e.label("lblTextFile"), folder + "/README.TXT");
     EXPECT_EQ(e.otherFiles(), QStringList({folder + "/E1L1.MAP"}));
@@ -542,6 +542,8 @@ TEST(ucTC, LoadScriptFillsAnUnsavedNewDefinitionAndSharesThePickerMemory)
     const QString script =
         env.write("tcs/MYTC.tcs", "definedukeversion 1.4/1.5 atomic\r\ndefinetcname MyTC\r\n"
                                   "definegroupfile MYTC.GRP\r\ndefineotherfile E1L1.MAP\r\n");
+    env.write("tcs/MYTC.GRP", "group");
+    env.write("tcs/E1L1.MAP", "map");
     const QString folder = env.folder("tcs") + "/";
     ScriptedDialogs dialogs;
     dialogs.answerFiles({}); // cancelled: nothing changes
@@ -563,4 +565,56 @@ TEST(ucTC, LoadScriptFillsAnUnsavedNewDefinitionAndSharesThePickerMemory)
     EXPECT_EQ(dialogs.calls().last().request.initialFolder, folder);
     EXPECT_EQ(dialogs.calls().last().request.filter, "Text Files (*.txt)|*.txt");
     EXPECT_EQ(e.loadTCNames->count(), 0);
+}
+
+TEST(ucTC, ViewTextFileSaysSoWhenTheDesktopCannotOpenIt)
+{
+    TestEnv env;
+    platform::shell::setOpener([](const QUrl&) { return false; });
+    const QString text = env.write("tc/README.TXT", "hello");
+    Editor e(env);
+    e.press("New");
+    ScriptedDialogs dialogs;
+    dialogs.answerFiles({text}).answerMsg(platform::vbOK);
+    e.click("cmdTextFile");
+    e.click("cmdViewTextFile");
+    EXPECT_EQ(
+        dialogs.messages(),
+        QStringList(
+            {"This file type is unknown or is not associated\r\nwith a program. Unable to open file."}));
+    platform::shell::setOpener({});
+}
+
+TEST(ucTC, ScriptNamingMissingFilesSaysWhichAndKeepsTheDefinition)
+{
+    TestEnv env;
+    const QString tc = env.folder("TC") + "/";
+    env.write("TC/MYTC.GRP", "group");
+    env.write("TC/E1L1.MAP", "map");
+    env.write("TC/alien.tcs", "definedukeversion 1.3D\r\ndefinetcname Alien\r\ndefinegroupfile MYTC.GRP\r\n"
+                              "definegamecon MYTC.CON\r\ndefinetextfile \r\ndefineotherfile E1L1.MAP\r\n"
+                              "defineotherfile E1L2.MAP\r\n");
+    env.write("TC/whole.tcs", "definedukeversion 1.3D\r\ndefinetcname Whole\r\ndefinegroupfile MYTC.GRP\r\n");
+    Editor e(env);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerFiles({tc + "alien.tcs"}).answerMsg(platform::vbOK);
+        e.press("LoadScript");
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.messages()[0], tc + "MYTC.CON not found.\n" + tc +
+                                             "E1L2.MAP not found.\nThe TC is defined as the script says; "
+                                             "correct these files before you save it.");
+        EXPECT_EQ(dialogs.calls().last().icon, platform::vbExclamation);
+        EXPECT_EQ(dialogs.calls().last().title, "Morvane");
+    }
+    e.expectState(State::New);
+    EXPECT_EQ(e.name()->text(), "Alien");
+    EXPECT_EQ(e.label("lblGameCon"), tc + "MYTC.CON");
+    EXPECT_EQ(e.otherFiles(), QStringList({tc + "E1L1.MAP", tc + "E1L2.MAP"}));
+
+    e.press("CancelNew");
+    ScriptedDialogs dialogs;
+    dialogs.answerFiles({tc + "whole.tcs"});
+    e.press("LoadScript"); // every file there: no message
+    EXPECT_EQ(e.name()->text(), "Whole");
 }

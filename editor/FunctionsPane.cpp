@@ -6,6 +6,7 @@
 #include "ucConEdit.h"
 
 #include "Dialogs.h"
+#include "FormControls.h"
 #include "Twips.h"
 #include "WordListScroll.h"
 
@@ -21,26 +22,19 @@ namespace {
 
 constexpr int kFunctionsPane = 5;
 
-template <typename W> W* place(W* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-    return widget;
-}
-
 } // namespace
 
 FunctionsPane::FunctionsPane(ucConEdit* edit) : QObject(edit), m_edit(edit)
 {
     setObjectName("FunctionsPane");
     QFrame* frame = edit->fraCon[kFunctionsPane];
-    lblSearch = place(new QLabel("Search:", frame), "lblSearch", 120, 240, 735, 255);
-    txtSearch = place(new QLineEdit(frame), "txtSearch", 840, 240, 1695, 285);
-    lstWords = place(new QListWidget(frame), "lstWords", 2640, 240, 2655, 840);
-    cmdAddword = place(new QPushButton("&Edit/ Add ", frame), "cmdAddword", 5400, 240, 1095, 375);
-    cmdInsert2 = place(new QPushButton("&Insert", frame), "cmdInsert2", 5400, 720, 1095, 375);
-    Label2 = place(new QLabel("Parameters:", frame), "Label2", 120, 1245, 855, 225);
-    lblParams = place(new QLabel(frame), "lblParams", 1080, 1200, 5415, 255);
+    lblSearch = placeTwips(named(new QLabel("Search:", frame), "lblSearch"), 120, 240, 735, 255);
+    txtSearch = placeTwips(named(new QLineEdit(frame), "txtSearch"), 840, 240, 1695, 285);
+    lstWords = placeTwips(named(new QListWidget(frame), "lstWords"), 2640, 240, 2655, 840);
+    cmdAddword = placeTwips(named(new QPushButton("&Edit/ Add ", frame), "cmdAddword"), 5400, 240, 1095, 375);
+    cmdInsert2 = placeTwips(named(new QPushButton("&Insert", frame), "cmdInsert2"), 5400, 720, 1095, 375);
+    Label2 = placeTwips(named(new QLabel("Parameters:", frame), "Label2"), 120, 1245, 855, 225);
+    lblParams = placeTwips(named(new QLabel(frame), "lblParams"), 1080, 1200, 5415, 255);
     // The captions' own widths where the desktop's font is wider than the form's.
     for (QLabel* caption : {lblSearch, Label2})
         caption->resize(caption->size().expandedTo(caption->sizeHint()));

@@ -6,6 +6,7 @@
 #include "ucConEdit.h"
 
 #include "Dialogs.h"
+#include "FormControls.h"
 #include "ListCombo.h"
 #include "Twips.h"
 #include "WaitCursor.h"
@@ -45,13 +46,6 @@ QIcon mapIcon()
     });
 }
 
-template <typename W> W* place(W* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-    return widget;
-}
-
 void selectSpan(ConEditor* editor, int start, int length)
 {
     QTextCursor cursor = editor->textCursor();
@@ -66,15 +60,15 @@ LevelsPane::LevelsPane(ucConEdit* edit) : QObject(edit), m_edit(edit), m_paneStr
 {
     setObjectName("LevelsPane");
     QFrame* frame = edit->fraCon[kLevelsPane];
-    lblEpisode = place(new QLabel("Episode/Level", frame), "lblEpisode", 120, 240, 1335, 255);
-    cboEpisode = place(new ListCombo(frame), "cboEpisode", 120, 480, 1215, 315);
-    lblMap = place(new QLabel("Map file", frame), "lblMap", 1440, 240, 1335, 255);
-    txtMap = place(new QLineEdit(frame), "txtMap", 1440, 480, 1695, 315);
-    cmdInsert0 = place(new QPushButton("Insert", frame), "cmdInsert0", 3240, 360, 735, 375);
-    cmdMap = place(new QPushButton(frame), "cmdMap", 4080, 360, 375, 375);
-    lblTitle = place(new QLabel("Title", frame), "lblTitle", 120, 960, 855, 255);
-    txtTitle = place(new QLineEdit(frame), "txtTitle", 120, 1200, 3015, 315);
-    cmdInsert1 = place(new QPushButton("Insert", frame), "cmdInsert1", 3240, 1080, 735, 375);
+    lblEpisode = placeTwips(named(new QLabel("Episode/Level", frame), "lblEpisode"), 120, 240, 1335, 255);
+    cboEpisode = placeTwips(named(new ListCombo(frame), "cboEpisode"), 120, 480, 1215, 315);
+    lblMap = placeTwips(named(new QLabel("Map file", frame), "lblMap"), 1440, 240, 1335, 255);
+    txtMap = placeTwips(named(new QLineEdit(frame), "txtMap"), 1440, 480, 1695, 315);
+    cmdInsert0 = placeTwips(named(new QPushButton("Insert", frame), "cmdInsert0"), 3240, 360, 735, 375);
+    cmdMap = placeTwips(named(new QPushButton(frame), "cmdMap"), 4080, 360, 375, 375);
+    lblTitle = placeTwips(named(new QLabel("Title", frame), "lblTitle"), 120, 960, 855, 255);
+    txtTitle = placeTwips(named(new QLineEdit(frame), "txtTitle"), 120, 1200, 3015, 315);
+    cmdInsert1 = placeTwips(named(new QPushButton("Insert", frame), "cmdInsert1"), 3240, 1080, 735, 375);
     cmdMap->setIcon(mapIcon());
     cmdInsert0->setEnabled(false);
     cmdInsert1->setEnabled(false);
@@ -199,13 +193,9 @@ void LevelsPane::cmdInsert_Click(int index)
 void LevelsPane::cmdMap_Click()
 {
     chooseBox(txtMap);
-    platform::FileDialogRequest request;
-    request.filter = QStringLiteral("MAP Files (*.map)|*.map");
-    request.filterIndex = 1;
-    request.initialFolder = m_edit->ConFolder;
-    const platform::FileDialogResult chosen = platform::OpenFileDialog(request);
-    if (!chosen.ok || chosen.files.isEmpty()) return;
-    txtMap->setText(QFileInfo(chosen.files.first()).fileName());
+    const QString map = platform::openFileName(QStringLiteral("MAP Files (*.map)|*.map"), m_edit->ConFolder);
+    if (map.isEmpty()) return;
+    txtMap->setText(QFileInfo(map).fileName());
     cmdInsert0->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "ConEditor.h"
 #include "ucConEdit.h"
 
+#include "FormControls.h"
 #include "Twips.h"
 
 #include <QComboBox>
@@ -22,27 +23,16 @@ using namespace itemlists;
 
 namespace {
 
-void place(QWidget* w, int left, int top, int width, int height = 0)
+QLabel* label(QWidget* parent, const char* name, const char* text, int left)
 {
-    w->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width),
-                   height > 0 ? twipsToPx(height) : w->sizeHint().height());
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption, int left)
-{
-    auto* l = new QLabel(QString::fromLatin1(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    place(l, left, 240, 2055);
-    return l;
+    return placeTwips(caption(parent, name, QString::fromLatin1(text)), left, 240, 2055, 0);
 }
 
 constexpr int kItemRows = 8;
 
 QListWidget* list(QWidget* parent, const char* name, int left, int width)
 {
-    auto* l = new QListWidget(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    place(l, left, 480, width, 1035);
+    auto* l = placeTwips(named(new QListWidget(parent), name), left, 480, width, 1035);
     const QFontMetrics metrics = l->fontMetrics();
     l->resize(l->width(), qMax(l->height(), kItemRows * (metrics.height() + 2) + 2 * l->frameWidth()));
     return l;
@@ -136,7 +126,7 @@ void PropertyPanes::addValueCombo(int k, int left)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
-    place(combo, left, 480, 2055);
+    placeTwips(combo, left, 480, 2055, 0);
     cmbweap[k] = combo;
     // Typing writes, picking writes; text set by the code writes nothing by itself.
     connect(combo->lineEdit(), &QLineEdit::textEdited, this,
@@ -181,16 +171,16 @@ void PropertyPanes::buildMisc()
                          const char* noName) {
         auto* box = new QGroupBox(QString::fromLatin1(caption), frame);
         box->setObjectName(QString::fromLatin1(name));
-        place(box, left, 900, 1935, 615);
+        placeTwips(box, left, 900, 1935, 615);
         // Wide enough for its caption in the desktop's font.
         box->resize(qMax(box->width(), box->fontMetrics().horizontalAdvance(box->title()) + twipsToPx(240)),
                     box->height());
         auto* yes = new QRadioButton("Yes", box);
         yes->setObjectName(QString::fromLatin1(yesName));
-        place(yes, 120, 300, 735);
+        placeTwips(yes, 120, 300, 735, 0);
         auto* no = new QRadioButton("No", box);
         no->setObjectName(QString::fromLatin1(noName));
-        place(no, 960, 300, 735);
+        placeTwips(no, 960, 300, 735, 0);
         return std::pair{yes, no};
     };
     std::tie(optCamYes, optCamNo) = yesNo("fraCam", "Cameras Destructable:", 2640, "optCamYes", "optCamNo");

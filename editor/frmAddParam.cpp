@@ -4,6 +4,7 @@
 #include "TypedLimit.h"
 
 #include "Dialogs.h"
+#include "FormControls.h"
 #include "FormPlacement.h"
 #include "WordListScroll.h"
 
@@ -12,37 +13,21 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-template <typename W> W* place(W* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
-    return widget;
-}
-
-void warn(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
-}
-
-} // namespace
-
 frmAddParam::frmAddParam(QWidget* parent) : QDialog(parent)
 {
     initFixedDialog(this, "frmAddParam", QStringLiteral("Edit or add words/parameters"));
     setModal(true);
-    lblWord = place(new QLabel("Function / word:", this), "lblWord", 120, 120, 2175, 255);
-    txtParam = place(new QLineEdit(this), "txtParam", 120, 360, 2655, 285);
-    lblCurrent = place(new QLabel("Current list:", this), "lblCurrent", 2880, 120, 1935, 255);
-    lstWords = place(new QListWidget(this), "lstWords", 2880, 360, 2895, 840);
-    lblDisplay =
-        place(new QLabel("Parametes this function will display:", this), "lblDisplay", 120, 1080, 2895, 255);
-    txtParams = place(new QLineEdit(this), "txtParams", 120, 1320, 5655, 285);
-    cmdDelete = place(new QPushButton("&Delete", this), "cmdDelete", 1080, 1680, 1095, 375);
-    cmdSave = place(new QPushButton("&Save", this), "cmdSave", 2280, 1680, 1095, 375);
-    cmdNew = place(new QPushButton("&New", this), "cmdNew", 3480, 1680, 1095, 375);
-    cmdExit = place(new QPushButton("&Exit", this), "cmdExit", 4680, 1680, 1095, 375);
+    lblWord = placeTwips(named(new QLabel("Function / word:", this), "lblWord"), 120, 120, 2175, 255);
+    txtParam = placeTwips(named(new QLineEdit(this), "txtParam"), 120, 360, 2655, 285);
+    lblCurrent = placeTwips(named(new QLabel("Current list:", this), "lblCurrent"), 2880, 120, 1935, 255);
+    lstWords = placeTwips(named(new QListWidget(this), "lstWords"), 2880, 360, 2895, 840);
+    lblDisplay = placeTwips(named(new QLabel("Parametes this function will display:", this), "lblDisplay"),
+                            120, 1080, 2895, 255);
+    txtParams = placeTwips(named(new QLineEdit(this), "txtParams"), 120, 1320, 5655, 285);
+    cmdDelete = placeTwips(named(new QPushButton("&Delete", this), "cmdDelete"), 1080, 1680, 1095, 375);
+    cmdSave = placeTwips(named(new QPushButton("&Save", this), "cmdSave"), 2280, 1680, 1095, 375);
+    cmdNew = placeTwips(named(new QPushButton("&New", this), "cmdNew"), 3480, 1680, 1095, 375);
+    cmdExit = placeTwips(named(new QPushButton("&Exit", this), "cmdExit"), 4680, 1680, 1095, 375);
     new TypedLimit(txtParam, 40);
     lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     // Enter presses Exit wherever the focus is; Escape rejects, which hides too.
@@ -123,7 +108,7 @@ void frmAddParam::cmdSave_Click()
     const QString params = txtParams->text();
     // Refused before anything is asked: such a word could never be listed again.
     if (word.contains(u'[')) {
-        warn(conwords::BracketMessage);
+        platform::warn(conwords::BracketMessage);
         return;
     }
     const int row = conwords::findRow(words(), word);
@@ -144,7 +129,7 @@ void frmAddParam::cmdDelete_Click()
 {
     const QList<QListWidgetItem*> selected = lstWords->selectedItems();
     if (selected.isEmpty()) {
-        warn(QStringLiteral("Please select a function from the list."));
+        platform::warn(QStringLiteral("Please select a function from the list."));
         return;
     }
     const QString word = selected.first()->text();

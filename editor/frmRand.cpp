@@ -3,6 +3,7 @@
 #include "Randomizer.h"
 
 #include "Dialogs.h"
+#include "FormControls.h"
 #include "FormPlacement.h"
 #include "ListCombo.h"
 #include "Twips.h"
@@ -14,18 +15,15 @@
 
 namespace {
 
+// Every control of the dialog keeps at least the size it needs.
 void place(QWidget* w, int left, int top, int width = 0, int height = 0)
 {
-    const QSize hint = w->sizeHint();
-    w->setGeometry(twipsToPx(left), twipsToPx(top), qMax(twipsToPx(width), hint.width()),
-                   height > 0 ? qMax(twipsToPx(height), hint.height()) : hint.height());
+    placeTwips(w, left, top, width, height, TwipsGrowth::ToHint);
 }
 
 template <class T> T* make(QWidget* parent, const char* name, const char* caption)
 {
-    auto* w = new T(QString::fromLatin1(caption), parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return named(new T(QString::fromLatin1(caption), parent), name);
 }
 
 } // namespace

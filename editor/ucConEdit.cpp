@@ -29,11 +29,6 @@ constexpr TabMarker kBlackDot = TabMarker::BlackDot;
 constexpr TabMarker kRedDot = TabMarker::RedDot;
 const QString kConFilter = QStringLiteral("CON Files (*.con)|*.con");
 
-void warn(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
-}
-
 } // namespace
 
 ucConEdit::ucConEdit(QWidget* parent) : QWidget(parent)
@@ -186,7 +181,7 @@ void ucConEdit::OpenConFile(const QString& path)
         return;
     }
     if (!platform::files::FileExists(path)) {
-        warn("File " + path + " not found.");
+        platform::warn("File " + path + " not found.");
         return;
     }
     const QString title = ConRecent::titleOf(path);
@@ -200,34 +195,33 @@ void ucConEdit::OpenConFile(const QString& path)
     // empty text over it.
     QString text;
     if (!platform::gametext::readText(path, &text)) {
-        warn("File " + path + " could not be read.");
+        platform::warn("File " + path + " could not be read.");
         return;
     }
-
-    const int slot = GetFreeEditor();
-    if (slot > 0) AddFileTab(title);
-    setTab(slot, title.toLower(), path);
-    ConEditor* editor = rtbCon[slot];
-    editor->loadFileText(text);
-    editor->colourState = ColourState::BW;
-    ApplyColorize(slot);
+    loadIntoFreeTab(text, title.toLower(), path);
     AddRecentCon(title, path);
-    setMarker(slot, kBlackDot);
-    selectTab(slot);
     ResetLevelInfo();
     LoadEpisodeCombo();
 }
 
+void ucConEdit::loadIntoFreeTab(const QString& text, const QString& caption, const QString& path)
+{
+    const int slot = GetFreeEditor();
+    if (slot > 0) AddFileTab(caption);
+    setTab(slot, caption, path);
+    ConEditor* editor = rtbCon[slot];
+    editor->loadFileText(text);
+    editor->colourState = ColourState::BW;
+    ApplyColorize(slot);
+    setMarker(slot, kBlackDot);
+    selectTab(slot);
+}
+
 int ucConEdit::ShowOpenCon()
 {
-    platform::FileDialogRequest request;
-    request.filter = kConFilter;
-    request.filterIndex = 1;
-    request.initialFolder = ConFolder;
-    request.multiSelect = true;
-    const platform::FileDialogResult chosen = platform::OpenFileDialog(request);
-    if (!chosen.ok || chosen.files.isEmpty()) return -1;
-    for (const QString& file : chosen.files)
+    const QStringList chosen = platform::openFileNames(kConFilter, ConFolder);
+    if (chosen.isEmpty()) return -1;
+    for (const QString& file : chosen)
         OpenConFile(file);
     return 0;
 }
@@ -238,24 +232,15 @@ void ucConEdit::NewConFile(const QString& key)
     if (file.isEmpty()) return;
     const QString path = platform::folders::programFile(file);
     if (!platform::files::FileExists(path)) {
-        warn("File " + path + " not found.");
+        platform::warn("File " + path + " not found.");
         return;
     }
     QString text;
     if (!platform::gametext::readText(path, &text)) {
-        warn("File " + path + " could not be read.");
+        platform::warn("File " + path + " could not be read.");
         return;
     }
-
-    const int slot = GetFreeEditor();
-    if (slot > 0) AddFileTab(kUntitled);
-    setTab(slot, kUntitled, kUntitled);
-    ConEditor* editor = rtbCon[slot];
-    editor->loadFileText(text);
-    editor->colourState = ColourState::BW;
-    ApplyColorize(slot);
-    setMarker(slot, kBlackDot);
-    selectTab(slot);
+    loadIntoFreeTab(text, kUntitled, kUntitled);
     if (selectedPaneKey().toUpper() == QLatin1String("LEVEL")) {
         ResetLevelInfo();
         LoadEpisodeCombo();
@@ -272,7 +257,7 @@ void ucConEdit::SaveConFile(bool inPlace)
 bool ucConEdit::writeFile(ConEditor* editor, const QString& path)
 {
     if (platform::gametext::writeText(path, editor->fileText())) return true;
-    warn("There was a problem saving " + path + ".");
+    platform::warn("There was a problem saving " + path + ".");
     return false;
 }
 
@@ -282,14 +267,8 @@ bool ucConEdit::saveEditor(int index, bool inPlace)
     if (!editor) return false;
     // A new file, or text typed into the empty first tab, has no file of its own.
     if (!inPlace || editor->path == kUntitled || editor->path.isEmpty()) {
-        platform::FileDialogRequest request;
-        request.filter = kConFilter;
-        request.filterIndex = 1;
-        request.initialFolder = ConFolder;
-        request.defaultSuffix = QStringLiteral("con");
-        const platform::FileDialogResult chosen = platform::SaveFileDialog(request);
-        if (!chosen.ok || chosen.files.isEmpty()) return false;
-        const QString path = chosen.files.first();
+        const QString path = platform::saveFileName(kConFilter, ConFolder, QStringLiteral("con"));
+        if (path.isEmpty()) return false;
         if (!writeFile(editor, path)) return false;
         const QString title = ConRecent::titleOf(path);
         if (path != editor->path) AddRecentCon(title, path);

@@ -130,6 +130,9 @@ private:
     void selectTab(int index);
     void setMarker(int index, TabMarker marker);
     void setTab(int index, const QString& caption, const QString& path);
+    // Shows the text in a free tab as the file path under caption, uncoloured
+    // until Colorize says otherwise, and selects that tab.
+    void loadIntoFreeTab(const QString& text, const QString& caption, const QString& path);
     // Asks the close question for a changed file; false when it stays open.
     bool askToSave(int index);
     bool saveEditor(int index, bool inPlace);

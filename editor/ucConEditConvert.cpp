@@ -39,11 +39,6 @@ void applyConversion(ConEditor* editor, const modConVersion::Conversion& convers
     editor->setTextCursor(cursor);
 }
 
-void warn(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
-}
-
 } // namespace
 
 void ucConEdit::Convert()
@@ -66,7 +61,7 @@ void ucConEdit::ConvertUserCon()
         modConVersion::ConvertUserCon(editor->document()->toRawText(), editor->textCursor().position());
     if (!conversion.refusal.isEmpty()) {
         wait.reset();
-        warn(conversion.refusal);
+        platform::warn(conversion.refusal);
         return;
     }
     applyConversion(editor, conversion);

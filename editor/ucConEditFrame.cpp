@@ -6,6 +6,8 @@
 #include "ConTemplates.h"
 #include "imlConEdit.h"
 
+#include "ToolBarBuilder.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QMenu>
@@ -34,12 +36,10 @@ QAction* addItem(QMenu* menu, const QString& key, const QString& text)
 
 void ucConEdit::buildToolbar()
 {
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName("tbToolBar");
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(
+        this, "tbToolBar", [this](const QString& key) { tbToolBar_ButtonClick(key); },
+        [this](const QString& key) { tbToolBar_ButtonMenuClick(key); });
+    tbToolBar = bar.toolBar();
 
     enum Style { Button, DropDown, Check, Separator };
     struct Entry {
@@ -71,36 +71,25 @@ void ucConEdit::buildToolbar()
     };
     for (const Entry& entry : entries) {
         if (entry.style == Separator) {
-            tbToolBar->addSeparator();
+            bar.addSeparator();
             continue;
         }
         const QString key = QLatin1String(entry.key);
         const QString imageKey = key == QLatin1String("ShowTabs") ? QStringLiteral("Showtabs") : key;
-        QAction* button = tbToolBar->addAction(imlConEdit::icon(imageKey), key);
-        button->setObjectName(key);
-        button->setToolTip(QLatin1String(entry.tooltip));
+        QAction* button = bar.addButton(key, QLatin1String(entry.tooltip), imlConEdit::icon(imageKey));
         button->setCheckable(entry.style == Check);
-        connect(button, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         m_buttons.insert(key, button);
     }
     m_buttons.value("ShowTabs")->setChecked(true);
 
-    auto dropDown = [this](const QString& key) {
-        auto* menu = new QMenu(this);
-        menu->setObjectName("mnu" + key);
-        m_buttons.value(key)->setMenu(menu);
-        if (auto* tool = qobject_cast<QToolButton*>(tbToolBar->widgetForAction(m_buttons.value(key))))
-            tool->setPopupMode(QToolButton::MenuButtonPopup);
-        return menu;
-    };
-    auto connectItem = [this](QAction* item, const QString& key) {
-        connect(item, &QAction::triggered, this, [this, key] { tbToolBar_ButtonMenuClick(key); });
+    auto dropDown = [this, &bar](const QString& key) {
+        return bar.addDropDown(m_buttons.value(key), "mnu" + key);
     };
 
     m_fileNewMenu = dropDown("FileNew");
     const QList<contemplates::Template>& templates = contemplates::all();
     for (int i = 0; i < templates.size(); ++i) {
-        connectItem(addItem(m_fileNewMenu, templates[i].key, templates[i].text), templates[i].key);
+        bar.addItem(m_fileNewMenu, templates[i].key, templates[i].text);
         if (i % 2 == 1) m_fileNewMenu->addSeparator();
     }
 
@@ -124,8 +113,7 @@ void ucConEdit::buildToolbar()
         if (QLatin1String(item.text) == QLatin1String("-"))
             tools->addSeparator()->setObjectName(QLatin1String(item.key));
         else
-            connectItem(addItem(tools, QLatin1String(item.key), QLatin1String(item.text)),
-                        QLatin1String(item.key));
+            bar.addItem(tools, QLatin1String(item.key), QLatin1String(item.text));
     }
 
     QMenu* sections = dropDown("RandSec");
@@ -136,8 +124,7 @@ void ucConEdit::buildToolbar()
         {"Randomize Misc Items", "Misc"},
     };
     for (const Item& item : sectionItems)
-        connectItem(addItem(sections, QLatin1String(item.key), QLatin1String(item.text)),
-                    QLatin1String(item.key));
+        bar.addItem(sections, QLatin1String(item.key), QLatin1String(item.text));
 }
 
 void ucConEdit::rebuildRecentItems()

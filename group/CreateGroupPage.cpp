@@ -4,6 +4,7 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "FolderList.h"
+#include "FormControls.h"
 #include "NameChoice.h"
 #include "PageParts.h"
 #include "Twips.h"
@@ -59,16 +60,16 @@ void CreateGroupPage::build()
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    lblDrivePath = label(this, "lblDrivePath", "Drive and folder:");
+    lblDrivePath = caption(this, "lblDrivePath", "Drive and folder:");
     drvCreate = named(new DriveList(this), "drvCreate");
     dirCreate = named(new FolderList(this), "dirCreate");
-    lblFileCount = label(this, "lblFileCount", "Files available: (0)");
+    lblFileCount = caption(this, "lblFileCount", "Files available: (0)");
     flbFiles = named(new FileList(this), "flbFiles");
-    lblFilesInGroup = label(this, "lblFilesInGroup", "Number of files in group:");
-    lblTotFiles = label(this, "lblTotFiles", "0");
-    lblGroupSize = label(this, "lblGroupSize", "Group size:");
-    lblSize = label(this, "lblSize", "0 bytes");
-    Label1 = label(this, "Label1", "Add files like:");
+    lblFilesInGroup = caption(this, "lblFilesInGroup", "Number of files in group:");
+    lblTotFiles = caption(this, "lblTotFiles", "0");
+    lblGroupSize = caption(this, "lblGroupSize", "Group size:");
+    lblSize = caption(this, "lblSize", "0 bytes");
+    Label1 = caption(this, "Label1", "Add files like:");
     txtAddLike = patternBox(this, "txtAddLike");
     cmdAddFilesLike = pictureButton(this, "cmdAddFilesLike", "AddNow", "Add now", 270);
     lvwGroup = reportView("lvwGroup", m_pack.model(), this);

@@ -12,9 +12,7 @@ DriveList::DriveList(QWidget* parent) : ListCombo(parent)
 
 int DriveList::indexFor(const QString& path) const
 {
-    QStringList roots;
-    for (int i = 0; i < ListCount(); ++i)
-        roots.append(List(i));
+    const QStringList roots = Items();
     return int(roots.indexOf(FolderListing::driveOf(path, roots)));
 }
 

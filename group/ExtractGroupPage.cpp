@@ -6,6 +6,7 @@
 #include "ExtractOptions.h"
 #include "FolderList.h"
 #include "FolderListing.h"
+#include "FormControls.h"
 #include "GroupExtract.h"
 #include "GroupListing.h"
 #include "NameChoice.h"
@@ -60,22 +61,22 @@ void ExtractGroupPage::build()
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    lblExtract = label(this, "lblExtract", "Extract file(s) to:");
+    lblExtract = caption(this, "lblExtract", "Extract file(s) to:");
     drvExtract = named(new DriveList(this), "drvExtract");
     cmdNewFolder = pictureButton(this, "cmdNewFolder", "NewFolder", "Create new folder...", 300);
     dirExtract = named(new FolderList(this), "dirExtract");
-    lblGroupFile = label(this, "lblGroupFile", "Group File:");
-    lblGroupNameExt = label(this, "lblGroupNameExt", QString());
-    lblNumFiles = label(this, "lblNumFiles", "Number of files in group:");
-    lblNumFilesExt = label(this, "lblNumFilesExt", "0");
-    lblGroupSizeExt = label(this, "lblGroupSizeExt", "Group size:");
-    lblSizeExt = label(this, "lblSizeExt", "0 bytes");
-    lblOption = label(this, "lblOption", QString());
+    lblGroupFile = caption(this, "lblGroupFile", "Group File:");
+    lblGroupNameExt = caption(this, "lblGroupNameExt", QString());
+    lblNumFiles = caption(this, "lblNumFiles", "Number of files in group:");
+    lblNumFilesExt = caption(this, "lblNumFilesExt", "0");
+    lblGroupSizeExt = caption(this, "lblGroupSizeExt", "Group size:");
+    lblSizeExt = caption(this, "lblSizeExt", "0 bytes");
+    lblOption = caption(this, "lblOption", QString());
     lblOption->setWordWrap(true);
-    lblExtracted = label(this, "lblExtracted", "Number of files extracted:");
-    lblNumExtracted = label(this, "lblNumExtracted", "0");
+    lblExtracted = caption(this, "lblExtracted", "Number of files extracted:");
+    lblNumExtracted = caption(this, "lblNumExtracted", "0");
     lblNumExtracted->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label2 = label(this, "Label2", "Extract files like:");
+    Label2 = caption(this, "Label2", "Extract files like:");
     txtExtractLike = patternBox(this, "txtExtractLike");
     txtExtractLike->setEnabled(false);
     cmdExtractLike = pictureButton(this, "cmdExtractLike", "ExtractNow", "Extract now", 270);
@@ -335,7 +336,7 @@ void ExtractGroupPage::extractRows(const QList<int>& rows, const QString& progre
     if (!progress.isEmpty()) emit SettingStatusText(progress);
     repaint();
     if (rows.isEmpty()) {
-        platform::MsgBox(noMatch, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+        platform::warn(noMatch);
         if (!progress.isEmpty()) emit SettingStatusText(kIdle);
         return;
     }

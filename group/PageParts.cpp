@@ -1,5 +1,6 @@
 #include "PageParts.h"
 
+#include "FormControls.h"
 #include "GroupPictures.h"
 #include "ReportModel.h"
 #include "Twips.h"
@@ -7,19 +8,11 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeView>
 
 namespace PageParts {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
 
 QLineEdit* patternBox(QWidget* parent, const char* name)
 {

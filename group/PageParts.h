@@ -3,7 +3,6 @@
 #include <QString>
 
 class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 class QToolButton;
 class QTreeView;
@@ -12,14 +11,6 @@ class ReportModel;
 
 // The pieces both pages of the group control are built from.
 namespace PageParts {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text);
-
-template <typename W> W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 // A pattern box ("Add files like", "Extract files like").
 QLineEdit* patternBox(QWidget* parent, const char* name);

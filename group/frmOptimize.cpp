@@ -145,7 +145,7 @@ frmOptimize::frmOptimize(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
     if (isNumber) {
         optSize->setChecked(true);
         // A number that is not one of the sizes shows no selection.
-        cboSize->SetListIndex(cboSize->findText(stored));
+        cboSize->SetListIndex(cboSize->IndexOf(stored));
     } else {
         optEntire->setChecked(true);
     }

@@ -4,6 +4,7 @@
 #include "ExtractGroupPage.h"
 #include "GroupPictures.h"
 #include "PopupChoice.h"
+#include "ToolBarBuilder.h"
 #include "Twips.h"
 #include "WaitCursor.h"
 #include "frmOptimize.h"
@@ -89,12 +90,10 @@ bool ucGroup::eventFilter(QObject* watched, QEvent* event)
 
 void ucGroup::buildToolbar()
 {
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName("tbToolBar");
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(
+        this, "tbToolBar", [this](const QString& key) { tbToolBar_ButtonClick(key); }, {},
+        ToolBarBuilder::ButtonText::None);
+    tbToolBar = bar.toolBar();
 
     const struct {
         const char* key;
@@ -110,21 +109,16 @@ void ucGroup::buildToolbar()
         {"Optimize", "Optimize extraction", true},
     };
     for (const auto& b : buttons) {
-        if (!m_buttons.isEmpty()) tbToolBar->addSeparator();
+        if (!m_buttons.isEmpty()) bar.addSeparator();
         const QString key = QLatin1String(b.key);
-        QAction* action = tbToolBar->addAction(groupPicture(key), QString());
-        action->setObjectName(key);
-        action->setToolTip(QLatin1String(b.tip));
+        QAction* action = bar.addButton(key, QLatin1String(b.tip), groupPicture(key));
         action->setEnabled(b.enabled);
-        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         m_buttons.insert(key, action);
     }
 
     const char* const extensions[] = {"anm", "art", "con", "dmo", "h", "map", "mid", "rts", "voc", "wav"};
-    auto* addMenu = new QMenu(this);
-    addMenu->setObjectName("mnuAddall");
-    auto* extractMenu = new QMenu(this);
-    extractMenu->setObjectName("mnuExtract");
+    QMenu* addMenu = bar.addDropDown(m_buttons.value("Addall"), "mnuAddall");
+    QMenu* extractMenu = bar.addDropDown(m_buttons.value("Extract"), "mnuExtract");
     for (const char* extension : extensions) {
         const QString pattern = QStringLiteral("*.") + QLatin1String(extension);
         addMenu->addAction("Add " + pattern)->setData(pattern);
@@ -132,11 +126,6 @@ void ucGroup::buildToolbar()
     }
     for (QMenu* menu : {addMenu, extractMenu})
         connect(menu, &QMenu::triggered, this, &ucGroup::tbToolBar_ButtonMenuClick);
-    m_buttons.value("Addall")->setMenu(addMenu);
-    m_buttons.value("Extract")->setMenu(extractMenu);
-    for (const char* key : {"Addall", "Extract"})
-        if (auto* button = qobject_cast<QToolButton*>(tbToolBar->widgetForAction(m_buttons.value(key))))
-            button->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void ucGroup::tbToolBar_ButtonClick(const QString& key)

@@ -22,16 +22,12 @@ const QString kGroupFilter = QStringLiteral("Group Files (*.grp)|*.grp");
 void ucGroup::showGroupDialog(bool save, QString& lastFile, bool& mbCancel)
 {
     mbCancel = true;
-    platform::FileDialogRequest request;
-    request.fileName = m_dialogTitle;
-    request.filter = kGroupFilter;
-    request.filterIndex = 1;
-    request.initialFolder = lastFile.isEmpty() ? modGeneral::programDriveRoot() : lastFile;
-    request.defaultSuffix = QStringLiteral("grp");
-    const platform::FileDialogResult result =
-        save ? platform::SaveFileDialog(request) : platform::OpenFileDialog(request);
-    if (!result.ok || result.files.isEmpty()) return;
-    m_dialogFile = result.files.first();
+    const QString start = lastFile.isEmpty() ? modGeneral::programDriveRoot() : lastFile;
+    const QString file =
+        save ? platform::saveFileName(kGroupFilter, start, QStringLiteral("grp"), m_dialogTitle)
+             : platform::openFileName(kGroupFilter, start, m_dialogTitle);
+    if (file.isEmpty()) return;
+    m_dialogFile = file;
     m_dialogTitle = QFileInfo(m_dialogFile).fileName();
     lastFile = m_dialogFile;
     mbCancel = false;

@@ -16,6 +16,7 @@
 #include "Process.h"
 #include "Settings.h"
 #include "Shell.h"
+#include "ToolBarBuilder.h"
 #include "Twips.h"
 #include "WaitCursor.h"
 
@@ -181,11 +182,10 @@ void frmMain::buildMenus()
 
 void frmMain::buildToolBar()
 {
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName("tbToolBar");
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(
+        this, "tbToolBar", [this](const QString& key) { tbToolBar_ButtonClick(key); }, {},
+        ToolBarBuilder::ButtonText::None);
+    tbToolBar = bar.toolBar();
     tbToolBar->toggleViewAction()->setVisible(false);
     tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, tbToolBar);
@@ -200,13 +200,9 @@ void frmMain::buildToolBar()
                               {"Group", "Group File Manager", imlToolBar::Group},
                               {"Tessary", "TCs/Custom Groups", imlToolBar::Tessary}};
     for (const Button& b : buttons) {
-        if (!m_buttons.isEmpty()) tbToolBar->addSeparator();
-        QAction* a = tbToolBar->addAction(imlToolBar::icon(b.picture), QString());
-        a->setObjectName(b.key);
-        a->setToolTip(b.tooltip);
+        if (!m_buttons.isEmpty()) bar.addSeparator();
+        QAction* a = bar.addButton(b.key, b.tooltip, imlToolBar::icon(b.picture));
         a->setCheckable(true);
-        const QString key = b.key;
-        connect(a, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
         m_buttons.append(a);
     }
     m_buttons.first()->setChecked(true);
@@ -279,8 +275,7 @@ void frmMain::formLoad()
 {
     // Before the hourglass, so the message box shows the normal pointer.
     const QString storeWarning = platform::settings::takeStartupWarning();
-    if (!storeWarning.isEmpty())
-        platform::MsgBox(storeWarning, platform::vbOKOnly | platform::vbExclamation, "Morvane");
+    if (!storeWarning.isEmpty()) platform::warn(storeWarning);
     WaitCursor hourglass;
     modMainDuke::LoadRegEntries(*this, m_prefs);
     modMainDuke::SetupMenus(*this, m_prefs);

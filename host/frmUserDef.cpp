@@ -229,14 +229,10 @@ void frmUserDef::showEvent(QShowEvent* event)
 
 void frmUserDef::cmdUserDefDir_Click()
 {
-    platform::FileDialogRequest request;
-    request.title = "Open";
-    request.filter = " All Files *.*|*.*";
-    request.filterIndex = 1;
-    const platform::FileDialogResult result = platform::OpenFileDialog(request);
-    if (!result.ok || result.files.isEmpty()) return;
-    txtUserDefDir->setText(result.files.first());
-    txtUserDefMnuName->setText(QFileInfo(result.files.first()).fileName());
+    const QString file = platform::openFileName(" All Files *.*|*.*", QString(), QString(), "Open");
+    if (file.isEmpty()) return;
+    txtUserDefDir->setText(file);
+    txtUserDefMnuName->setText(QFileInfo(file).fileName());
     selectSuggestedName();
     // The closing file dialog hands the focus back later, to the button that
     // opened it: the name is selected again once that has happened.

@@ -1,5 +1,6 @@
 #include "OptionPanel.h"
 
+#include "FormControls.h"
 #include "ListCombo.h"
 #include "Twips.h"
 
@@ -12,16 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
-
 OptionPanel::OptionPanel(int index, int widthTwips, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picOptions(%1)").arg(index));
@@ -31,12 +22,7 @@ OptionPanel::OptionPanel(int index, int widthTwips, QWidget* parent) : QWidget(p
 
 void OptionPanel::place(QWidget* w, int left, int top, int width, int height)
 {
-    QSize size(twipsToPx(width), twipsToPx(height));
-    const bool captioned =
-        (qobject_cast<QLabel*>(w) && static_cast<QLabel*>(w)->frameShape() == QFrame::NoFrame) ||
-        qobject_cast<QCheckBox*>(w) || w->inherits("QRadioButton");
-    if (captioned) size = size.expandedTo(QSize(w->sizeHint().width(), 0));
-    w->setGeometry(QRect(QPoint(twipsToPx(left), twipsToPx(top)), size));
+    placeTwips(w, left, top, width, height, TwipsGrowth::Captions);
 }
 
 void OptionPanel::enable(std::initializer_list<QWidget*> widgets, bool on)
@@ -63,9 +49,9 @@ QGroupBox* OptionPanel::frame(QWidget* parent, const char* name, const char* cap
     return named(new QGroupBox(QLatin1String(caption), parent), name);
 }
 
-QLabel* OptionPanel::label(QWidget* parent, const char* name, const char* caption)
+QLabel* OptionPanel::label(QWidget* parent, const char* name, const char* text)
 {
-    return named(new QLabel(QLatin1String(caption), parent), name);
+    return caption(parent, name, QLatin1String(text));
 }
 
 ListCombo* OptionPanel::list(QWidget* parent, const char* name)

@@ -1,6 +1,7 @@
 #include "frmModemSettings.h"
 
 #include "ButtonRow.h"
+#include "FormControls.h"
 #include "FormPlacement.h"
 #include "ListCombo.h"
 #include "ModemSettings.h"
@@ -16,12 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W> W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 ListCombo* portList(QWidget* parent, const char* name)
 {
@@ -40,12 +35,7 @@ QLineEdit* portBox(QWidget* parent, const char* name)
 // Chooses the item equal to the text; none when no item is.
 void choose(ListCombo* list, const QString& text)
 {
-    for (int i = 0; i < list->ListCount(); ++i)
-        if (list->List(i) == text) {
-            list->SetListIndex(i);
-            return;
-        }
-    list->SetListIndex(-1);
+    if (!list->SelectText(text)) list->SetListIndex(-1);
 }
 
 } // namespace
@@ -159,11 +149,7 @@ void frmModemSettings::load()
     // In the store's order, so the stored strings win over the chosen modem's.
     for (const auto& [key, value] : platform::settings::GetAllSettings(kSection)) {
         if (key == QLatin1String("NAME")) {
-            for (int i = 0; i < cmbChooseModem->ListCount(); ++i)
-                if (cmbChooseModem->List(i) == value) {
-                    cmbChooseModem->SetListIndex(i);
-                    break;
-                }
+            cmbChooseModem->SelectText(value);
         } else if (key == QLatin1String("USETONE")) {
             (value == QLatin1String("1") ? optToneDial : optPulseDial)->setChecked(true);
         } else if (boxes.contains(key)) {
@@ -183,20 +169,13 @@ void frmModemSettings::cmbChooseModem_Click()
 
 QStringList frmModemSettings::listedModems() const
 {
-    QStringList listed;
-    for (int i = 0; i < cmbChooseModem->ListCount(); ++i)
-        listed << cmbChooseModem->List(i);
-    return listed;
+    return cmbChooseModem->Items();
 }
 
 void frmModemSettings::showAddedModem(const QString& name, const QString& init, const QString& hangUp)
 {
     cmbChooseModem->AddItem(name);
-    for (int i = 0; i < cmbChooseModem->ListCount(); ++i)
-        if (cmbChooseModem->List(i) == name) {
-            cmbChooseModem->SetListIndex(i);
-            break;
-        }
+    cmbChooseModem->SelectText(name);
     // Over what choosing it filled in from the store.
     txtInitString->setText(init);
     txtHangUpString->setText(hangUp);

@@ -63,7 +63,7 @@ void frmNewModem::cmdOk_Click()
     // The last check is for a listed modem of the same name in any letter case.
     const QString refusal = ModemSettings::addRefusal(name, init, hangUp, m_settings->listedModems());
     if (!refusal.isEmpty()) {
-        platform::MsgBox(refusal, platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Morvane"));
+        platform::warn(refusal);
         return;
     }
     ModemSettings::addModem(name, init, hangUp);

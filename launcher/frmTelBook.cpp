@@ -5,6 +5,7 @@
 #include "FormPlacement.h"
 #include "ListCombo.h"
 #include "MaskedBox.h"
+#include "ToolBarBuilder.h"
 #include "Twips.h"
 #include "ucModule.h"
 
@@ -147,9 +148,8 @@ frmTelBook::frmTelBook(QWidget* parent) : QDialog(parent)
 
 void frmTelBook::buildToolbar()
 {
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName("tbToolBar");
-    tbToolBar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(this, "tbToolBar", [this](const QString& key) { tbToolBar_ButtonClick(key); });
+    tbToolBar = bar.toolBar();
     QStyle* s = style();
     const struct {
         const char* key;
@@ -170,11 +170,7 @@ void frmTelBook::buildToolbar()
     };
     for (const auto& b : buttons) {
         const QString key = QLatin1String(b.key);
-        QAction* action = tbToolBar->addAction(s->standardIcon(b.picture), key);
-        action->setObjectName(key);
-        action->setToolTip(QLatin1String(b.tip));
-        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
-        m_buttons.insert(key, action);
+        m_buttons.insert(key, bar.addButton(key, QLatin1String(b.tip), s->standardIcon(b.picture)));
     }
 }
 
@@ -531,9 +527,7 @@ void frmTelBook::showAndRefresh(QWidget* owner, ListCombo* opponents)
         book.exec();
     }
     const QStringList contacts = ContactList::names();
-    QStringList listed;
-    for (int i = 0; i < opponents->ListCount(); ++i)
-        listed << opponents->List(i);
+    QStringList listed = opponents->Items();
     if (contacts.size() > listed.size()) {
         for (const QString& name : contacts) {
             if (listed.contains(name)) continue;

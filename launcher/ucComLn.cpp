@@ -21,6 +21,7 @@
 #include "StartedPrograms.h"
 #include "TCLaunch.h"
 #include "TCRunFollower.h"
+#include "ToolBarBuilder.h"
 #include "ToolbarIcons.h"
 #include "Twips.h"
 #include "WaitCursor.h"
@@ -172,12 +173,10 @@ ucComLn::~ucComLn()
 
 void ucComLn::buildToolbar()
 {
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName("tbToolBar");
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(
+        this, "tbToolBar", [this](const QString& key) { tbToolBar_ButtonClick(key); },
+        [this](const QString& key) { tbToolBar_ButtonMenuClick(key); });
+    tbToolBar = bar.toolBar();
 
     QStyle* s = style();
     imlToolBar = {
@@ -198,15 +197,10 @@ void ucComLn::buildToolbar()
     };
     for (const auto& b : buttons) {
         const QString key = QLatin1String(b[0]);
-        QAction* action = tbToolBar->addAction(imlToolBar.value(key), key);
-        action->setObjectName(key);
-        action->setToolTip(QLatin1String(b[1]));
-        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
-        m_buttons.insert(key, action);
+        m_buttons.insert(key, bar.addButton(key, QLatin1String(b[1]), imlToolBar.value(key)));
     }
 
-    auto* timerMenu = new QMenu(this);
-    timerMenu->setObjectName("mnuTimer");
+    QMenu* timerMenu = bar.addDropDown(m_buttons.value("Timer"), "mnuTimer");
     const char* const items[][2] = {
         {"Setup &Timer", "Timer Setup"},
         {"&Cancel", "Timer Cancel"},
@@ -215,14 +209,8 @@ void ucComLn::buildToolbar()
     };
     for (const auto& item : items) {
         const QString key = QLatin1String(item[1]);
-        QAction* action = timerMenu->addAction(QLatin1String(item[0]));
-        action->setObjectName(key);
-        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonMenuClick(key); });
-        m_timerMenu.insert(key, action);
+        m_timerMenu.insert(key, bar.addItem(timerMenu, key, QLatin1String(item[0])));
     }
-    m_buttons.value("Timer")->setMenu(timerMenu);
-    if (auto* button = qobject_cast<QToolButton*>(tbToolBar->widgetForAction(m_buttons.value("Timer"))))
-        button->setPopupMode(QToolButton::MenuButtonPopup);
 
     picGameTimer = new QWidget(tbToolBar);
     picGameTimer->setObjectName("picGameTimer");
@@ -402,23 +390,15 @@ void ucComLn::SetUserCon(bool bOnOff)
 
 void ucComLn::cmdRTS_Click()
 {
-    platform::FileDialogRequest request;
-    request.filter = QStringLiteral("RTS Files (*.rts)|*.rts");
-    request.filterIndex = 1;
-    request.initialFolder = m_module.RTSPath;
-    const platform::FileDialogResult chosen = platform::OpenFileDialog(request);
-    if (chosen.ok && !chosen.files.isEmpty()) m_misc->lblRtsFile->setText(chosen.files.first());
+    const QString rts = platform::openFileName(QStringLiteral("RTS Files (*.rts)|*.rts"), m_module.RTSPath);
+    if (!rts.isEmpty()) m_misc->lblRtsFile->setText(rts);
 }
 
 bool ucComLn::ShowOpenCon(QLabel* target)
 {
-    platform::FileDialogRequest request;
-    request.filter = QStringLiteral("CON Files (*.con)|*.con");
-    request.filterIndex = 1;
-    request.initialFolder = m_module.CONPath;
-    const platform::FileDialogResult chosen = platform::OpenFileDialog(request);
-    if (!chosen.ok || chosen.files.isEmpty()) return false;
-    target->setText(chosen.files.first());
+    const QString con = platform::openFileName(QStringLiteral("CON Files (*.con)|*.con"), m_module.CONPath);
+    if (con.isEmpty()) return false;
+    target->setText(con);
     return true;
 }
 

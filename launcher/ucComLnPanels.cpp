@@ -154,12 +154,8 @@ void ucComLn::cboSaved_Click()
 
 void ucComLn::cmdMap_Click()
 {
-    platform::FileDialogRequest request;
-    request.filter = QStringLiteral("MAP Files (*.map)|*.map");
-    request.filterIndex = 1;
-    request.initialFolder = m_module.MAPPath;
-    const platform::FileDialogResult chosen = platform::OpenFileDialog(request);
-    if (!chosen.ok || chosen.files.isEmpty()) return;
+    const QString map = platform::openFileName(QStringLiteral("MAP Files (*.map)|*.map"), m_module.MAPPath);
+    if (map.isEmpty()) return;
 
     SharedGamePanel& game = *m_game;
     game.cboEpisode->SetListIndex(-1);
@@ -169,8 +165,8 @@ void ucComLn::cmdMap_Click()
     game.cboTotConv->SetListIndex(-1);
     m_single->cboSaved->SetListIndex(-1);
     // Set after the TC list's reset, which empties the label.
-    game.lblMap->setText(QFileInfo(chosen.files.first()).fileName());
-    m_module.UserMapPath = chosen.files.first();
+    game.lblMap->setText(QFileInfo(map).fileName());
+    m_module.UserMapPath = map;
 }
 
 void ucComLn::LoadStandardLists()

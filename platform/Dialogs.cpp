@@ -79,11 +79,31 @@ MsgAnswer MsgBoxWithDetails(const QString& text, const QString& details, int but
                                                   MsgIcon(buttonsAndIcon & 0x70), title);
 }
 
+void warn(const QString& text)
+{
+    MsgBox(text, vbOKOnly | vbExclamation, QStringLiteral("Morvane"));
+}
+
 namespace {
 
 QString startFolder(const QString& folder)
 {
     return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+FileDialogResult askForFiles(bool save, FileDialogRequest request)
+{
+    const FileDialogResult result = save ? SaveFileDialog(request) : OpenFileDialog(request);
+    return result.ok && !result.files.isEmpty() ? result : FileDialogResult();
+}
+
+FileDialogRequest requestFor(const QString& filter, const QString& initialFolder, const QString& fileName)
+{
+    FileDialogRequest r;
+    r.filter = filter;
+    r.initialFolder = initialFolder;
+    r.fileName = fileName;
+    return r;
 }
 
 } // namespace
@@ -114,6 +134,29 @@ QString withDefaultSuffix(const QString& path, const QString& suffix)
     const QString name = QFileInfo(path).fileName();
     if (name.isEmpty() || name.contains('.')) return path;
     return path + '.' + suffix;
+}
+
+QString openFileName(const QString& filter, const QString& initialFolder, const QString& fileName,
+                     const QString& title)
+{
+    FileDialogRequest r = requestFor(filter, initialFolder, fileName);
+    r.title = title;
+    return askForFiles(false, r).files.value(0);
+}
+
+QString saveFileName(const QString& filter, const QString& initialFolder, const QString& defaultSuffix,
+                     const QString& fileName)
+{
+    FileDialogRequest r = requestFor(filter, initialFolder, fileName);
+    r.defaultSuffix = defaultSuffix;
+    return askForFiles(true, r).files.value(0);
+}
+
+QStringList openFileNames(const QString& filter, const QString& initialFolder)
+{
+    FileDialogRequest r = requestFor(filter, initialFolder, QString());
+    r.multiSelect = true;
+    return askForFiles(false, r).files;
 }
 
 QList<QPair<QString, QStringList>> parseFilter(const QString& filter)

@@ -88,6 +88,20 @@ QString ChooseFolderDialog(const QString& title, const QString& initialFolder);
 // path with ".suffix" added when its file name has no extension.
 QString withDefaultSuffix(const QString& path, const QString& suffix);
 
+// A warning the user confirms: the text under the title "Morvane", with the
+// exclamation icon and an OK button.
+void warn(const QString& text);
+
+// The one file chosen in an Open or Save dialog (as OpenFileDialog and
+// SaveFileDialog show them) of the filter's first entry, starting in
+// initialFolder and proposing fileName; empty when cancelled.
+QString openFileName(const QString& filter, const QString& initialFolder, const QString& fileName = QString(),
+                     const QString& title = QString());
+QString saveFileName(const QString& filter, const QString& initialFolder, const QString& defaultSuffix,
+                     const QString& fileName = QString());
+// The files chosen in an Open dialog that takes several; empty when cancelled.
+QStringList openFileNames(const QString& filter, const QString& initialFolder);
+
 // Splits "Desc|pat;pat|Desc|pat" into (description, patterns) pairs.
 QList<QPair<QString, QStringList>> parseFilter(const QString& filter);
 // True when the name matches one of the patterns ("*.*" matches every name).

@@ -1,5 +1,6 @@
 #include "TCCleanupPage.h"
 
+#include "FormControls.h"
 #include "TCStore.h"
 #include "Twips.h"
 
@@ -10,21 +11,6 @@
 #include <QVBoxLayout>
 
 using TCStore::CleanupOption;
-
-namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const char* text)
-{
-    return named(new QLabel(QString::fromLatin1(text), parent), name);
-}
-
-} // namespace
 
 TCCleanupPage::TCCleanupPage(QWidget* parent) : QWidget(parent)
 {

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Files.h"
+#include "FormControls.h"
 #include "ListCombo.h"
 #include "Shell.h"
 #include "TCIcons.h"
@@ -20,17 +21,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* caption(QWidget* parent, const char* name, const char* text)
-{
-    return named(new QLabel(QString::fromLatin1(text), parent), name);
-}
 
 QLabel* pathLabel(QWidget* parent, const char* name)
 {
@@ -232,12 +222,7 @@ void TCDefinitionPage::cboTClist_Click()
 
 void TCDefinitionPage::selectVersion(const QString& tag)
 {
-    const QString upper = tag.toUpper();
-    for (int i = 0; i < cboVersComp->ListCount(); ++i)
-        if (cboVersComp->List(i).toUpper() == upper) {
-            cboVersComp->SetListIndex(i);
-            return;
-        }
+    cboVersComp->SelectText(tag, Qt::CaseInsensitive);
 }
 
 TcDefinitionFields TCDefinitionPage::shownDefinition() const
@@ -255,10 +240,7 @@ TcDefinitionFields TCDefinitionPage::shownDefinition() const
 
 QStringList TCDefinitionPage::listedNames() const
 {
-    QStringList names;
-    for (int i = 0; i < cboTClist->ListCount(); ++i)
-        names.append(cboTClist->List(i));
-    return names;
+    return cboTClist->Items();
 }
 
 void TCDefinitionPage::SaveTCDefinition()
@@ -276,27 +258,21 @@ void TCDefinitionPage::DeleteTCDefinition()
     const bool shown = cboVersComp->isEnabled() && !txtTCName->isEnabled();
     const QString name = txtTCName->text();
     if (TCStore::DeleteTCDefinition(name, shown) != TCStore::DeleteOutcome::Deleted) return;
-    const QString upper = name.toUpper();
-    for (int i = 0; i < cboTClist->ListCount(); ++i)
-        if (cboTClist->List(i).toUpper() == upper) {
-            const QSignalBlocker quiet(cboTClist);
-            cboTClist->removeItem(i);
-            break;
-        }
+    if (const int index = cboTClist->IndexOf(name, Qt::CaseInsensitive); index >= 0) {
+        const QSignalBlocker quiet(cboTClist);
+        cboTClist->removeItem(index);
+    }
     SetBrowseMode();
 }
 
 bool TCDefinitionPage::ShowOpenDialog(const QString& filter, QString* chosen)
 {
-    platform::FileDialogRequest request;
-    request.filter = filter;
-    request.filterIndex = 1;
-    request.initialFolder =
+    const QString start =
         m_dialogFileName.isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(m_dialogFileName);
     m_dialogFileName.clear();
-    const platform::FileDialogResult result = platform::OpenFileDialog(request);
-    if (!result.ok || result.files.isEmpty()) return false;
-    m_dialogFileName = result.files.first();
+    const QString file = platform::openFileName(filter, start);
+    if (file.isEmpty()) return false;
+    m_dialogFileName = file;
     *chosen = m_dialogFileName;
     return true;
 }

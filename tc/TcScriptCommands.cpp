@@ -22,15 +22,11 @@ QString scriptName(const QString& path)
 
 std::optional<TcDefinitionFields> LoadScript(QString* dialogFileName)
 {
-    platform::FileDialogRequest request;
-    request.filter = QStringLiteral("Morvane TC Scripts (*.tcs)|*.tcs");
-    request.filterIndex = 1;
-    request.initialFolder =
+    const QString start =
         dialogFileName->isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(*dialogFileName);
     dialogFileName->clear();
-    const platform::FileDialogResult result = platform::OpenFileDialog(request);
-    if (!result.ok || result.files.isEmpty()) return std::nullopt;
-    const QString path = result.files.first();
+    const QString path = platform::openFileName(QStringLiteral("Morvane TC Scripts (*.tcs)|*.tcs"), start);
+    if (path.isEmpty()) return std::nullopt;
     *dialogFileName = path;
 
     QString text;

@@ -3,6 +3,7 @@
 #include "ButtonRow.h"
 #include "Dialogs.h"
 #include "Files.h"
+#include "FormControls.h"
 #include "FormPlacement.h"
 #include "GameText.h"
 #include "ListCombo.h"
@@ -66,13 +67,6 @@ QString today()
     return date.toString(Qt::ISODate);
 }
 
-QLabel* caption(const char* text, const char* name, QWidget* parent)
-{
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 QLabel* fileField(const char* name, QWidget* parent)
 {
     auto* l = new QLabel(parent);
@@ -124,26 +118,26 @@ frmScript::frmScript(QWidget* parent) : QDialog(parent)
 {
     initFixedDialog(this, "frmScript", "Morvane TC Script");
 
-    lblVersComp = caption("Duke Nukem 3D Version Compatibilty:", "lblVersComp", this);
+    lblVersComp = caption(this, "lblVersComp", "Duke Nukem 3D Version Compatibilty:");
     cboVersComp = new ListCombo(this);
     cboVersComp->setObjectName("cboVersComp");
     cboVersComp->setMinimumWidth(twipsToPx(1692)); // and as wide as its longest tag
-    lblTC = caption("TC Name:", "lblTC", this);
+    lblTC = caption(this, "lblTC", "TC Name:");
     txtTCName = textBox("txtTCName", 25, 2292, this);
-    lblVersion = caption("Version:", "lblVersion", this);
+    lblVersion = caption(this, "lblVersion", "Version:");
     txtVersion = textBox("txtVersion", 6, 852, this);
-    lblReleaseDate = caption("Release Date:", "lblReleaseDate", this);
+    lblReleaseDate = caption(this, "lblReleaseDate", "Release Date:");
     txtReleaseDate = textBox("txtReleaseDate", kDateLength, 1212, this);
-    lblGroup = caption("Group file:", "lblGroup", this);
+    lblGroup = caption(this, "lblGroup", "Group file:");
     lblGroupFile = fileField("lblGroupFile", this);
     cmdGroupFile = smallButton("...", "cmdGroupFile", this);
-    lblGame = caption("Game Con:", "lblGame", this);
+    lblGame = caption(this, "lblGame", "Game Con:");
     lblGameCon = fileField("lblGameCon", this);
     cmdGameCon = smallButton("...", "cmdGameCon", this);
-    lblTCText = caption("Text File:", "lblTCText", this);
+    lblTCText = caption(this, "lblTCText", "Text File:");
     lblTextFile = fileField("lblTextFile", this);
     cmdTextFile = smallButton("...", "cmdTextFile", this);
-    lblOther = caption("Other Files:", "lblOther", this);
+    lblOther = caption(this, "lblOther", "Other Files:");
     cmdOtherFiles = smallButton("...", "cmdOtherFiles", this);
     lstOtherFiles = new QListWidget(this);
     lstOtherFiles->setObjectName("lstOtherFiles");
@@ -152,11 +146,11 @@ frmScript::frmScript(QWidget* parent) : QDialog(parent)
     QFont bold = cmdOtherRemove->font();
     bold.setBold(true);
     cmdOtherRemove->setFont(bold);
-    lblAuthor = caption("Author(s):", "lblAuthor", this);
+    lblAuthor = caption(this, "lblAuthor", "Author(s):");
     txtAuthor = textBox("txtAuthor", 200, 4332, this);
-    lblEmail = caption("Email:", "lblEmail", this);
+    lblEmail = caption(this, "lblEmail", "Email:");
     txtEmail = textBox("txtEmail", 80, 4332, this);
-    lblWeb = caption("Web:", "lblWeb", this);
+    lblWeb = caption(this, "lblWeb", "Web:");
     txtWeb = textBox("txtWeb", 80, 4332, this);
     const ButtonRow buttons =
         makeButtonRow(this, {{"&Save", "cmdSave"}, {"&Cancel", "cmdCancel"}}, QSize(972, 372));
@@ -280,15 +274,11 @@ void frmScript::remember(const QString& fileName)
 
 QString frmScript::ShowOpenFileTitle(const QString& sFilter)
 {
-    platform::FileDialogRequest request;
-    request.filter = sFilter;
-    request.filterIndex = 1;
-    request.initialFolder =
+    const QString start =
         m_cdlFileName.isEmpty() ? TcsFile::dialogRootFolder() : TcsFile::folderOf(m_cdlFileName);
-    request.fileName = m_cdlFileTitle;
-    const platform::FileDialogResult result = platform::OpenFileDialog(request);
-    if (!result.ok || result.files.isEmpty()) return QString();
-    remember(result.files.first());
+    const QString file = platform::openFileName(sFilter, start, m_cdlFileTitle);
+    if (file.isEmpty()) return QString();
+    remember(file);
     return m_cdlFileTitle;
 }
 
@@ -324,15 +314,12 @@ void frmScript::ParseScript(const QString& script)
 
 bool frmScript::OpenScript(const QString& startFolder)
 {
-    platform::FileDialogRequest request;
-    request.filter = kScriptFilter;
-    request.filterIndex = 1;
-    request.initialFolder = startFolder.isEmpty() ? TcsFile::dialogRootFolder() : startFolder;
+    const QString start = startFolder.isEmpty() ? TcsFile::dialogRootFolder() : startFolder;
     m_cdlFileName.clear();
     m_cdlFileTitle.clear();
-    const platform::FileDialogResult result = platform::OpenFileDialog(request);
-    if (!result.ok || result.files.isEmpty()) return false;
-    remember(result.files.first());
+    const QString file = platform::openFileName(kScriptFilter, start);
+    if (file.isEmpty()) return false;
+    remember(file);
 
     QString text;
     QString message;
@@ -363,22 +350,19 @@ QString frmScript::proposedScriptName() const
 QString frmScript::ShowSaveDialog(bool& cancelled)
 {
     cancelled = true;
-    platform::FileDialogRequest request;
-    request.filter = kScriptFilter;
-    request.filterIndex = 1;
+    QString start;
     if (!m_viewedScript.isEmpty())
-        request.initialFolder = TcsFile::folderOf(m_viewedScript);
+        start = TcsFile::folderOf(m_viewedScript);
     else if (!m_cdlFileName.isEmpty())
-        request.initialFolder = TcsFile::folderOf(m_cdlFileName);
+        start = TcsFile::folderOf(m_cdlFileName);
     else
-        request.initialFolder = TcsFile::dialogRootFolder();
-    request.fileName = proposedScriptName();
-    request.defaultSuffix = QStringLiteral("tcs");
+        start = TcsFile::dialogRootFolder();
     // The dialog asks before replacing a file.
-    const platform::FileDialogResult result = platform::SaveFileDialog(request);
-    if (!result.ok || result.files.isEmpty()) return QString();
+    const QString file =
+        platform::saveFileName(kScriptFilter, start, QStringLiteral("tcs"), proposedScriptName());
+    if (file.isEmpty()) return QString();
     cancelled = false;
-    remember(result.files.first());
+    remember(file);
     return m_cdlFileName;
 }
 

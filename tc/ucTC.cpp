@@ -1,8 +1,10 @@
 #include "ucTC.h"
 
+#include "FormControls.h"
 #include "TCCleanupPage.h"
 #include "TCDefinitionPage.h"
 #include "TCIcons.h"
+#include "ToolBarBuilder.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -10,16 +12,6 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 ucTC::ucTC(QWidget* parent) : QWidget(parent)
 {
@@ -61,11 +53,8 @@ ucTC::ucTC(QWidget* parent) : QWidget(parent)
 
 void ucTC::buildToolbar()
 {
-    tbToolbar = named(new QToolBar(this), "tbToolbar");
-    tbToolbar->setMovable(false);
-    tbToolbar->setFloatable(false);
-    tbToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolbar->setIconSize(QSize(16, 16));
+    ToolBarBuilder bar(this, "tbToolbar", [this](const QString& key) { tbToolbar_ButtonClick(key); });
+    tbToolbar = bar.toolBar();
 
     const char* const buttons[][2] = {
         {"New", "Define New TC/Custom Group"},
@@ -78,14 +67,10 @@ void ucTC::buildToolbar()
     };
     for (const auto& b : buttons) {
         const QString key = QLatin1String(b[0]);
-        QAction* action = tbToolbar->addAction(TCIcons::icon(key), key);
-        action->setObjectName(key);
-        action->setToolTip(QLatin1String(b[1]));
-        connect(action, &QAction::triggered, this, [this, key] { tbToolbar_ButtonClick(key); });
-        m_buttons.insert(key, action);
+        m_buttons.insert(key, bar.addButton(key, QLatin1String(b[1]), TCIcons::icon(key)));
         if (key == QLatin1String("CancelNew") || key == QLatin1String("Save") ||
             key == QLatin1String("Delete"))
-            tbToolbar->addSeparator();
+            bar.addSeparator();
     }
 }
 

@@ -10,13 +10,6 @@
 namespace comln {
 namespace {
 
-constexpr auto kTitle = "Morvane";
-
-void exclaim(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, kTitle);
-}
-
 bool isBlank(QChar c)
 {
     return c == ' ' || c == '\t';
@@ -41,7 +34,7 @@ Load LoadGameFile(const QString& gameFolder, const QString& fileName, QString* t
     const QString path = platform::files::joinPath(gameFolder, fileName);
     if (!platform::files::FileExists(path)) return Load::Missing;
     if (!platform::gametext::readText(path, text)) {
-        exclaim("There was a problem opening " + path + "\r\nLaunch aborted.");
+        platform::warn("There was a problem opening " + path + "\r\nLaunch aborted.");
         return Load::Failed;
     }
     return Load::Loaded;
@@ -56,8 +49,8 @@ bool saveGameFile(const QString& gameFolder, const QString& fileName, const QStr
     if (platform::files::replaceFile(platform::files::joinPath(gameFolder, fileName),
                                      platform::gametext::toBytes(text)))
         return true;
-    exclaim("There was a problem creating " + platform::files::joinPath(gameFolder, messageName) +
-            "\r\nLaunch aborted.");
+    platform::warn("There was a problem creating " + platform::files::joinPath(gameFolder, messageName) +
+                   "\r\nLaunch aborted.");
     return false;
 }
 
@@ -185,7 +178,8 @@ bool SetupDuke3dConfig(const LaunchPanels& p, const QString& gameFolder)
     QString text;
     switch (LoadGameFile(gameFolder, "duke3d.cfg", &text)) {
     case Load::Missing:
-        exclaim(platform::files::joinPath(gameFolder, "duke3d.cfg") + " not found.\r\nLaunch aborted.");
+        platform::warn(platform::files::joinPath(gameFolder, "duke3d.cfg") +
+                       " not found.\r\nLaunch aborted.");
         return true;
     case Load::Failed:
         return true;
@@ -214,8 +208,8 @@ bool SetupCommitDat(const LaunchPanels& p, int mode, const QString& gameFolder)
                    mode == ModemMode ? platform::settings::GetAllSettings("ModemSettings")
                                      : platform::settings::Entries());
     if (!keys) {
-        exclaim("There was a problem creating " + platform::files::joinPath(gameFolder, "commit.dat") +
-                "\r\nLaunch aborted.");
+        platform::warn("There was a problem creating " + platform::files::joinPath(gameFolder, "commit.dat") +
+                       "\r\nLaunch aborted.");
         return true;
     }
     return !saveGameFile(gameFolder, "Commit.dat", "commit.dat", rewriteCommitDat(text, *keys));

@@ -16,11 +16,6 @@ namespace {
 constexpr auto kTitle = "Morvane";
 const QString kAborted = QStringLiteral("\r\nLaunch aborted.");
 
-void exclaim(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, kTitle);
-}
-
 void inform(const QString& text)
 {
     platform::MsgBox(text, platform::vbOKOnly | platform::vbInformation, kTitle);
@@ -66,12 +61,12 @@ bool ICLaunch::writeIni(const QString& icFolder, const QList<Key>& keys)
 {
     const QString path = platform::files::resolve(icFolder, QStringLiteral("ic.ini"));
     if (!platform::files::FileExists(path)) {
-        exclaim(path + " not found." + kAborted);
+        platform::warn(path + " not found." + kAborted);
         return false;
     }
     Emptied emptied{m_buffer};
     if (!m_buffer.load(path)) {
-        exclaim("There was a problem opening " + path + kAborted);
+        platform::warn("There was a problem opening " + path + kAborted);
         return false;
     }
     QString text = m_buffer.text();
@@ -80,7 +75,7 @@ bool ICLaunch::writeIni(const QString& icFolder, const QList<Key>& keys)
         comln::icini::setKey(&text, k.header, k.key, k.value);
     m_buffer.setText(text);
     if (!m_buffer.save(path)) {
-        exclaim("There was a problem creating " + path + kAborted);
+        platform::warn("There was a problem creating " + path + kAborted);
         return false;
     }
     return true;
@@ -97,7 +92,7 @@ bool ICLaunch::start(const QString& icFolder, qint64* pid)
 {
     const platform::process::StartResult started = startIcTool(icFolder);
     if (!started.started) {
-        exclaim(started.error + kAborted);
+        platform::warn(started.error + kAborted);
         return false;
     }
     *pid = started.pid;

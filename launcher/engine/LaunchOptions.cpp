@@ -6,11 +6,9 @@
 namespace comln {
 namespace {
 
-constexpr auto kTitle = "Morvane";
-
 int refuse(const QString& message)
 {
-    platform::MsgBox(message, platform::vbOKOnly | platform::vbExclamation, kTitle);
+    platform::warn(message);
     return NoMode;
 }
 
@@ -162,8 +160,7 @@ std::optional<QString> CopyUserMap(const QString& userMapPath, const QString& ga
     // No delete first: the chosen map may be this very file, and a failed
     // copy must leave the old one whole.
     if (userMapPath.isEmpty() || !platform::files::copyFile(userMapPath, target)) {
-        platform::MsgBox("There was a problem creating " + target + "\r\nLaunch aborted.",
-                         platform::vbOKOnly | platform::vbExclamation, kTitle);
+        platform::warn("There was a problem creating " + target + "\r\nLaunch aborted.");
         return std::nullopt;
     }
     return QString(" -map MV98.map");

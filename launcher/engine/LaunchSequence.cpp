@@ -6,17 +6,6 @@
 #include "LaunchOptions.h"
 #include "Process.h"
 
-namespace {
-
-constexpr auto kTitle = "Morvane";
-
-void warn(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, kTitle);
-}
-
-} // namespace
-
 QString LaunchSequence::programFor(int mode, const LaunchPanels& p)
 {
     if (mode == ModemMode || (mode == MultiMode && p.fakePlayersIndex < 0)) return "commit.exe";
@@ -26,7 +15,7 @@ QString LaunchSequence::programFor(int mode, const LaunchPanels& p)
 void LaunchSequence::LaunchDuke()
 {
     if (m_settings.gameFolder.isEmpty()) {
-        warn("Please set the path to Duke3d in the View/Options dialog.");
+        platform::warn("Please set the path to Duke3d in the View/Options dialog.");
         return;
     }
     if (m_panels.chkIC) {
@@ -52,7 +41,7 @@ int LaunchSequence::GetLaunchOptions(QString* switches)
     // files DOS cannot open are refused before that.
     if (const QString refusal = platform::process::dosFolderRefusal(m_settings.gameFolder);
         !refusal.isEmpty()) {
-        warn(refusal + "\r\nLaunch aborted.");
+        platform::warn(refusal + "\r\nLaunch aborted.");
         return NoMode;
     }
     if (m_hooks.RefuseTCNames()) return NoMode;
@@ -95,14 +84,14 @@ void LaunchSequence::RunDuke()
     const QString path = platform::files::joinPath(folder, program);
     if (!platform::files::FileExists(path)) {
         m_hooks.CleanUpTCLaunch();
-        warn(path + " not found");
+        platform::warn(path + " not found");
         return;
     }
     const platform::process::StartResult started =
         platform::process::startProgram(path, switches, folder, platform::process::WindowStyle::Maximized);
     if (!started.started) {
         m_hooks.CleanUpTCLaunch();
-        warn(started.error + "\r\nLaunch aborted.");
+        platform::warn(started.error + "\r\nLaunch aborted.");
         return;
     }
 

@@ -44,11 +44,6 @@ void step()
     if (stepHook()) stepHook()();
 }
 
-void exclaim(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, "Morvane");
-}
-
 // One recorded step. Names are the entries' real names in the game folder.
 struct Step {
     enum Kind { SetAside, Delete, Copy };
@@ -359,12 +354,12 @@ QString RefusedDosName(const QString& tcText)
 QString SetupTCLaunch(const QString& tcText, const QString& gameFolder)
 {
     if (const QString refusal = RefusedDosName(tcText); !refusal.isEmpty()) {
-        exclaim(refusal);
+        platform::warn(refusal);
         return "ERROR";
     }
     QString failed;
     if (!CleanUpTCLaunch(&failed)) {
-        exclaim("An earlier TC launch could not be undone: " + failed + kAborted);
+        platform::warn("An earlier TC launch could not be undone: " + failed + kAborted);
         return "ERROR";
     }
     if (tcText.isEmpty() || tcText.toUpper() == kOriginal) return QString();
@@ -372,13 +367,13 @@ QString SetupTCLaunch(const QString& tcText, const QString& gameFolder)
     const Entries values = platform::settings::GetAllSettings("DefinedTCs");
     const Definition d = readDefinition(values, tcText);
     if (d.groupFile.isEmpty()) {
-        exclaim(kNoDefinitions);
+        platform::warn(kNoDefinitions);
         return "ERROR";
     }
 
     formats::group::GroupDirectory directory;
     if (!formats::group::readGroupDirectory(d.groupFile, &directory)) {
-        exclaim(kGroupProblem);
+        platform::warn(kGroupProblem);
         return "ERROR";
     }
     QStringList members;
@@ -389,7 +384,7 @@ QString SetupTCLaunch(const QString& tcText, const QString& gameFolder)
     const QString cleanup = platform::settings::GetSetting(kSection, "Directory Cleanup", "Rename").toUpper();
     const Plan plan = makePlan(d, members, gameFolder, cleanup);
     if (!plan.refusal.isEmpty()) {
-        exclaim(plan.refusal);
+        platform::warn(plan.refusal);
         return "ERROR";
     }
 
@@ -397,7 +392,7 @@ QString SetupTCLaunch(const QString& tcText, const QString& gameFolder)
     for (int k = 0; k < plan.steps.size(); ++k)
         journal.append({kStep + QString::number(k + 1), plan.steps[k].encode()});
     if (!writeJournal(journal)) {
-        exclaim("The TC launch could not be recorded in the settings." + kAborted);
+        platform::warn("The TC launch could not be recorded in the settings." + kAborted);
         return "ERROR";
     }
     step();

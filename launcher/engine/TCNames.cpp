@@ -15,14 +15,9 @@ namespace {
 
 const QString kUnavailable = QStringLiteral("\r\nTC Episodes and Levels are unavailable.");
 
-void exclaim(const QString& text)
-{
-    platform::MsgBox(text, platform::vbOKOnly | platform::vbExclamation, "Morvane");
-}
-
 int fail(const QString& text)
 {
-    exclaim(text);
+    platform::warn(text);
     return -1;
 }
 

@@ -28,6 +28,30 @@ void ListCombo::Clear()
     m_filling = false;
 }
 
+QStringList ListCombo::Items() const
+{
+    QStringList texts;
+    for (int i = 0; i < count(); ++i)
+        texts.append(itemText(i));
+    return texts;
+}
+
+int ListCombo::IndexOf(const QString& text, Qt::CaseSensitivity cs) const
+{
+    const QString wanted = cs == Qt::CaseSensitive ? text : text.toUpper();
+    for (int i = 0; i < count(); ++i)
+        if ((cs == Qt::CaseSensitive ? itemText(i) : itemText(i).toUpper()) == wanted) return i;
+    return -1;
+}
+
+bool ListCombo::SelectText(const QString& text, Qt::CaseSensitivity cs)
+{
+    const int index = IndexOf(text, cs);
+    if (index < 0) return false;
+    SetListIndex(index);
+    return true;
+}
+
 void ListCombo::SetListIndex(int index)
 {
     if (index < -1 || index >= count()) index = -1;

@@ -21,6 +21,14 @@ public:
     QString Text() const { return currentIndex() < 0 ? QString() : currentText(); }
     int ListCount() const { return count(); }
     QString List(int i) const { return itemText(i); }
+    // Every item's text, in list order.
+    QStringList Items() const;
+    // The first item equal to text (compared upper-cased when the case does
+    // not count); -1 when none is.
+    int IndexOf(const QString& text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    // Selects that item as SetListIndex does; false, with the selection as
+    // it was, when no item is equal.
+    bool SelectText(const QString& text, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 signals:
     // Raised for a user's choice and for a changed index set from code.

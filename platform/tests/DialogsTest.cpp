@@ -197,3 +197,38 @@ TEST(Dialogs, AnInputBoxIsWideEnoughForItsCaption)
     EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(title));
     EXPECT_LE(dialog.width(), 1280);
 }
+
+TEST(Dialogs, OneFileRequestsAskForTheFirstFilterAndAnswerTheFileOrNothing)
+{
+    ScriptedDialogs d;
+    d.answerFiles({"/maps/e1l1.map"})
+        .answerFiles({})
+        .answerSave("/tcs/new")
+        .answerSave("")
+        .answerFiles({"/a.con", "/b.con"})
+        .answerMsg(vbOK);
+    EXPECT_EQ(openFileName("MAP Files (*.map)|*.map", "/maps", "old.map", "Open"), "/maps/e1l1.map");
+    EXPECT_EQ(openFileName("MAP Files (*.map)|*.map", "/maps"), "");
+    EXPECT_EQ(saveFileName("Scripts|*.tcs", "/tcs", "tcs", "My TC.tcs"), "/tcs/new.tcs");
+    EXPECT_EQ(saveFileName("Scripts|*.tcs", "/tcs", "tcs"), "");
+    EXPECT_EQ(openFileNames("CON Files (*.con)|*.con", "/cons"), (QStringList{"/a.con", "/b.con"}));
+    warn("GAME.CON not found.");
+
+    ASSERT_EQ(d.calls().size(), 6);
+    const FileDialogRequest& open = d.calls()[0].request;
+    EXPECT_EQ(open.title, "Open");
+    EXPECT_EQ(open.filter, "MAP Files (*.map)|*.map");
+    EXPECT_EQ(open.filterIndex, 1);
+    EXPECT_EQ(open.initialFolder, "/maps");
+    EXPECT_EQ(open.fileName, "old.map");
+    EXPECT_FALSE(open.multiSelect);
+    EXPECT_EQ(d.calls()[2].kind, ScriptedDialogs::Kind::SaveFile);
+    EXPECT_EQ(d.calls()[2].request.fileName, "My TC.tcs");
+    EXPECT_EQ(d.calls()[2].request.defaultSuffix, "tcs");
+    EXPECT_TRUE(d.calls()[4].request.multiSelect);
+    const ScriptedDialogs::Call& box = d.calls()[5];
+    EXPECT_EQ(box.text, "GAME.CON not found.");
+    EXPECT_EQ(box.title, "Morvane");
+    EXPECT_EQ(box.buttons, vbOKOnly);
+    EXPECT_EQ(box.icon, vbExclamation);
+}

@@ -33,7 +33,7 @@ void setValue(Entries& entries, const QString& key, const QString& value)
 
 bool refuse(const QString& message)
 {
-    platform::MsgBox(message, platform::vbOKOnly | platform::vbExclamation, kTitle);
+    platform::warn(message);
     return true;
 }
 
@@ -45,8 +45,7 @@ bool writeSection(const Entries& entries)
 // One message for a save and a delete: both write the definition's record.
 void reportStoreFailure()
 {
-    platform::MsgBox(QStringLiteral("There was a problem saving the TC definition.\nSave aborted."),
-                     platform::vbOKOnly | platform::vbExclamation, kTitle);
+    platform::warn(QStringLiteral("There was a problem saving the TC definition.\nSave aborted."));
 }
 
 } // namespace

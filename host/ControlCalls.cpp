@@ -5,19 +5,6 @@
 
 namespace ControlCalls {
 
-const QList<Member>& members()
-{
-    static const QList<Member> list{
-        {"Launcher.ucComLn", "CleanUpTCLaunch()", "void"},
-        {"Launcher.ucComLn", "ReloadRegEntries()", "void"},
-        {"Launcher.ucComLn", "ChangeVersion(QString)", "void"},
-        {"Launcher.ucComLn", "LoadTCCombo()", "void"},
-        {"Launcher.ucComLn", "ShowDukeWin(QString,int)", "bool"},
-        {"Quillet.ucConEdit", "QueryClose()", "bool"},
-    };
-    return list;
-}
-
 namespace {
 
 bool invoke(QObject* control, const char* member, QGenericReturnArgument result,

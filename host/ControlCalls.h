@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 class QObject;
@@ -10,15 +9,6 @@ class QObject;
 // without the member, or with other types) is reported on the console. A null
 // control, whose library did not load, is not called.
 namespace ControlCalls {
-
-struct Member {
-    const char* className;  // "Launcher.ucComLn"
-    const char* signature;  // normalized, "ChangeVersion(QString)"
-    const char* returnType; // as the host takes it, "void" or "bool"
-};
-
-// Each member called below, with the types the host passes and takes.
-const QList<Member>& members();
 
 bool CleanUpTCLaunch(QObject* launcher);
 bool ReloadRegEntries(QObject* launcher);

@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -553,15 +554,20 @@ public:
 
     bool RefuseTCNames() override
     {
-        const QString refusal = comln::tc::RefusedDosName(m_control.m_game->cboTotConv->Text());
+        const QString tc = m_control.m_game->cboTotConv->Text();
+        const QString refusal = comln::tc::RefusedDosName(tc);
+        m_namesChecked = refusal.isEmpty() ? std::optional<QString>(tc) : std::nullopt;
         if (refusal.isEmpty()) return false;
         platform::MsgBox(refusal, platform::vbOKOnly | platform::vbExclamation, "Morvane");
         return true;
     }
     QString SetupTCLaunch(int) override
     {
-        const QString switches =
-            comln::tc::SetupTCLaunch(m_control.m_game->cboTotConv->Text(), m_control.m_module.gameFolder());
+        // The names were checked for this TC before the user map was copied.
+        const QString tc = m_control.m_game->cboTotConv->Text();
+        const bool checked = m_namesChecked == tc;
+        m_namesChecked.reset();
+        const QString switches = comln::tc::SetupTCLaunch(tc, m_control.m_module.gameFolder(), checked);
         m_tcInstalled = !switches.isEmpty() && switches != "ERROR";
         return switches;
     }
@@ -593,6 +599,7 @@ private:
     ucComLn& m_control;
     std::unique_ptr<WaitCursor> m_wait;
     bool m_tcInstalled = false;
+    std::optional<QString> m_namesChecked; // the TC whose names RefuseTCNames passed
 };
 
 void ucComLn::LaunchDuke()

@@ -137,11 +137,6 @@ QString dosNameProblem(const QString& name)
 
 } // namespace
 
-bool isDosName(const QString& name)
-{
-    return dosNameProblem(name).isEmpty();
-}
-
 QString dosNameRefusal(const QString& path)
 {
     const QString problem = dosNameProblem(nameOf(path));

@@ -42,11 +42,10 @@ bool isBareName(const QString& name);
 // The message for a refused name.
 QString refusedNameMessage(const QString& name);
 
-// DOS opens the file by this name, as a switch or a file of the game folder:
-// an 8.3 name of DOS-legal characters that is no DOS device (CON, NUL.GRP).
-bool isDosName(const QString& name);
-// "" when the last component of path is such a name, else the message naming
-// the file, why DOS cannot open it and what DOS needs.
+// "" when DOS can open the last component of path by its name, as a switch
+// or a file of the game folder: an 8.3 name of DOS-legal characters that is no
+// DOS device (CON, NUL.GRP). Else the message naming the file, why DOS cannot
+// open it and what DOS needs.
 QString dosNameRefusal(const QString& path);
 
 // Writes content to a temporary file beside the target and renames it over

@@ -29,12 +29,11 @@ std::optional<mode_t> currentUmask()
 
 } // namespace
 
-FolderIndex::FolderIndex(const QString& folder) : m_folder(folder)
+FolderIndex::FolderIndex(const QString& folder)
+    : HeldFolder(folder.isEmpty() ? QStringLiteral("/") : folder), m_folder(folder)
 {
-    const QByteArray path = QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder);
-    m_fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (m_fd < 0) return;
-    const int listing = ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd() < 0) return;
+    const int listing = ::openat(fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0) return;
     // A default ACL, not the umask, decides the modes of new files.
     if (::fgetxattr(listing, "system.posix_acl_default", nullptr, 0) < 0 &&
@@ -59,10 +58,7 @@ FolderIndex::FolderIndex(const QString& folder) : m_folder(folder)
     ::closedir(dir);
 }
 
-FolderIndex::~FolderIndex()
-{
-    if (m_fd >= 0) ::close(m_fd);
-}
+FolderIndex::~FolderIndex() = default;
 
 QString FolderIndex::resolve(const QString& name) const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HeldFolder.h"
+
 #include <QHash>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace platform::files {
 // names in it (extracting thousands of members). Same matching as findEntry.
 // The folder is held open, so the names found are looked up and written
 // relative to it.
-class FolderIndex
+class FolderIndex : public HeldFolder
 {
 public:
     explicit FolderIndex(const QString& folder);
@@ -28,15 +30,12 @@ public:
     void add(const QString& name);
 
     const QString& folder() const { return m_folder; }
-    // A descriptor of the folder (O_PATH), -1 when it could not be opened.
-    int fd() const { return m_fd; }
     // The mode a file created here with the requested mode gets, when the
     // umask alone decides it (no default ACL on the folder).
     std::optional<mode_t> createdMode(mode_t requested) const;
 
 private:
     QString m_folder;
-    int m_fd = -1;
     std::optional<mode_t> m_umask;
     QHash<QString, QString> m_byFolded;
 };

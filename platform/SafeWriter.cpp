@@ -131,7 +131,8 @@ bool SafeWriter::openIn(const FolderIndex& folder, const QString& name, const st
 
 // A temporary beside the target that takes over the old file's permissions,
 // read-only included: created with them where the umask leaves them whole,
-// else set afterwards.
+// else set afterwards. A read-only mode is always set again: filesystems
+// that ignore the creation mode (vfat, ntfs) keep it only through fchmod.
 bool SafeWriter::openTemporary(const QByteArray& prefix, const struct stat* existing,
                                const FolderIndex* folder)
 {
@@ -145,7 +146,8 @@ bool SafeWriter::openTemporary(const QByteArray& prefix, const struct stat* exis
         m_fd = ::openat(m_at, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, requested);
         if (m_fd >= 0) {
             m_tempName = temp;
-            if (keepMode && (!folder || folder->createdMode(requested) != mode)) ::fchmod(m_fd, mode);
+            if (keepMode && (!(mode & S_IWUSR) || !folder || folder->createdMode(requested) != mode))
+                ::fchmod(m_fd, mode);
             return true;
         }
         if (errno != EEXIST) break;

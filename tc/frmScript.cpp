@@ -7,6 +7,7 @@
 #include "FormPlacement.h"
 #include "GameText.h"
 #include "ListCombo.h"
+#include "TCStore.h"
 #include "Twips.h"
 
 #include <QDate>
@@ -381,13 +382,7 @@ void frmScript::cmdSave_Click()
     // A player's launch copies these files into the game folder, where DOS
     // opens them by these names; the text file is never installed.
     const TcsFile::ScriptFields f = Fields();
-    for (const QString& name : QStringList{f.groupFile, f.gameCon} + f.otherFiles) {
-        if (name.isEmpty()) continue;
-        if (const QString refusal = platform::files::dosNameRefusal(name); !refusal.isEmpty()) {
-            platform::MsgBox(refusal + "\nSave aborted.", platform::vbExclamation, kTitle);
-            return;
-        }
-    }
+    if (TCStore::CheckDosNames(f.groupFile, f.gameCon, f.otherFiles)) return;
     bool cancelled = true;
     const QString path = ShowSaveDialog(cancelled);
     if (cancelled) return;

@@ -3,6 +3,7 @@
 #include "ConEditor.h"
 #include "ucConEdit.h"
 
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
@@ -25,10 +26,9 @@ class EditorTest : public ::testing::Test
 protected:
     EditorTest()
     {
-        qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(env.folder("prog")));
+        programDir.set("MORVANE_PROGRAM_DIR", QFile::encodeName(env.folder("prog")));
         platform::settings::SaveSetting("Paths", "CONPath", env.folder("cons"));
     }
-    ~EditorTest() override { qunsetenv("MORVANE_PROGRAM_DIR"); }
 
     ucConEdit& make()
     {
@@ -51,6 +51,7 @@ protected:
     QAction* button(const char* key) const { return edit->tbToolBar->findChild<QAction*>(key); }
 
     TestEnv env;
+    ScopedEnvironment programDir;
     ScriptedDialogs dialogs;
     std::unique_ptr<ucConEdit> edit;
 };

@@ -210,10 +210,8 @@ TEST_F(FunctionsPaneTest, TheDialogSavesAfterAskingAndRefusesBrackets)
         dialogs.answerMsg(vbYes);
         d->cmdSave->click();
         ASSERT_EQ(dialogs.calls().size(), 2);
-        EXPECT_EQ(dialogs.calls()[1].text, "Spawn already exists in the list. Overwrite?");
-        EXPECT_EQ(dialogs.calls()[1].buttons, vbYesNo);
-        EXPECT_EQ(dialogs.calls()[1].icon, vbExclamation);
-        EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(
+            1, {"Spawn already exists in the list. Overwrite?", vbExclamation, "Morvane", vbYesNo}));
         EXPECT_EQ(settings::GetSetting(kSection, "spawnNAME"), "Spawn");
         EXPECT_EQ(settings::GetSetting(kSection, "spawnPARAMS"), "[tile]");
         EXPECT_EQ(rows(d->lstWords).count("Spawn"), 1);
@@ -225,8 +223,7 @@ TEST_F(FunctionsPaneTest, TheDialogSavesAfterAskingAndRefusesBrackets)
         d->txtParam->setText("spawn[");
         dialogs.answerMsg(vbOK);
         d->cmdSave->click();
-        EXPECT_EQ(dialogs.calls().last().text, "A word cannot contain \"[\".");
-        EXPECT_EQ(dialogs.calls().last().icon, vbExclamation);
+        EXPECT_TRUE(dialogs.showed(-1, {"A word cannot contain \"[\".", vbExclamation}));
         EXPECT_EQ(settings::GetAllSettings(kSection).size(), values);
 
         // A new word with the store's separators in it.
@@ -271,17 +268,13 @@ TEST_F(FunctionsPaneTest, TheDialogDeletesAfterAskingAndKeepsEachRowsText)
         dialogs.answerMsg(vbOK);
         d->cmdDelete->click();
         ASSERT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text, "Please select a function from the list.");
-        EXPECT_EQ(dialogs.calls()[0].icon, vbExclamation);
+        EXPECT_TRUE(dialogs.showed(0, {"Please select a function from the list.", vbExclamation}));
 
         clickRow(d->lstWords, 0);
         EXPECT_EQ(d->txtParams->text(), "[A]");
         dialogs.answerMsg(vbNo);
         d->cmdDelete->click();
-        EXPECT_EQ(dialogs.calls()[1].text, "Delete alpha from the list?");
-        EXPECT_EQ(dialogs.calls()[1].buttons, vbYesNo);
-        EXPECT_EQ(dialogs.calls()[1].icon, vbQuestion);
-        EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(1, {"Delete alpha from the list?", vbQuestion, "Morvane", vbYesNo}));
         EXPECT_EQ(settings::GetAllSettings(kSection).size(), 6);
         EXPECT_FALSE(d->mbChanged);
 
@@ -330,9 +323,7 @@ TEST_F(FunctionsPaneTest, ParameterInfoLooksUpTheWordAtTheCaret)
     dialogs.answerMsg(vbOK);
     edit->mnuRtbPopup->findChild<QAction*>("mnuRtbPopupToolsParameters")->trigger();
     ASSERT_EQ(dialogs.calls().size(), 1);
-    EXPECT_EQ(dialogs.calls()[0].text, "No text selected. Please highlight a function or word.");
-    EXPECT_EQ(dialogs.calls()[0].icon, vbExclamation);
-    EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+    EXPECT_TRUE(dialogs.showed(0, {"No text selected. Please highlight a function or word.", vbExclamation}));
     EXPECT_EQ(edit->tbsCon->currentIndex(), 4);
     EXPECT_EQ(search()->text(), "spawn");
 

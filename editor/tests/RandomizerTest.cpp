@@ -1,42 +1,13 @@
 #include "Randomizer.h"
 
 #include "QtPrinters.h"
+#include "RandomizerScripts.h"
 
 #include <gtest/gtest.h>
 
 using namespace randomizer;
 
 namespace {
-
-// r = (k + 0.5) / scale for the k-th number drawn.
-RandomSource counting(int scale, int* drawn = nullptr)
-{
-    auto k = std::make_shared<int>(0);
-    return [=] {
-        if (drawn) *drawn = *k + 1;
-        return (float((*k)++) + 0.5f) / float(scale);
-    };
-}
-
-const char* const PlayerNames[] = {
-    "MAXPLAYERHEALTH", "MAXPLAYERATOMICHEALTH", "STARTARMORHEALTH", "STEROID_AMOUNT",  "SHIELD_AMOUNT",
-    "SCUBA_AMOUNT",    "HOLODUKE_AMOUNT",       "JETPACK_AMOUNT",   "FIRSTAID_AMOUNT", "BOOT_AMOUNT"};
-
-QString playerScript(const QStringList& values)
-{
-    QString text;
-    for (int i = 0; i < 10; ++i)
-        text += QStringLiteral("define %1 %2\r\n").arg(QLatin1String(PlayerNames[i]), values[i]);
-    return text;
-}
-
-QStringList playerValues(const QString& text)
-{
-    QStringList values;
-    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        values << line.section(' ', 2, 2);
-    return values;
-}
 
 QString replayed(QString text, const Randomized& run)
 {
@@ -76,16 +47,15 @@ TEST(Randomizer, PlayerSectionHonoursTheLeaveFlags)
     for (const Case& c : cases) {
         const Randomized run =
             RandomizeSection(text, "Player", {10, 1, c.leaveUpper, c.leaveLower}, counting(10));
-        EXPECT_EQ(playerValues(run.text).join(','), QLatin1String(c.values)) << c.leaveUpper << c.leaveLower;
+        EXPECT_EQ(playerValues(run.text), QLatin1String(c.values)) << c.leaveUpper << c.leaveLower;
         EXPECT_EQ(replayed(text, run), run.text);
         EXPECT_TRUE(run.changed());
     }
 
     // Below the lower bound with leave-lower: kept.
     const QString low = playerScript({"100", "2", "5", "5", "5", "5", "5", "5", "5", "5"});
-    EXPECT_EQ(
-        playerValues(RandomizeSection(low, "Player", {10, 5, false, true}, counting(10)).text).join(','),
-        "5,2,5,6,7,7,8,8,9,10");
+    EXPECT_EQ(playerValues(RandomizeSection(low, "Player", {10, 5, false, true}, counting(10)).text),
+              "5,2,5,6,7,7,8,8,9,10");
 }
 
 TEST(Randomizer, YesNoAndTextValues)
@@ -94,35 +64,15 @@ TEST(Randomizer, YesNoAndTextValues)
     // number is randomized even with both flags.
     const QString text = playerScript({"100", "YES", "abc", "5", "5", "5", "5", "5", "5", "5"});
     const Randomized run = RandomizeSection(text, "Player", {10, 1, true, true}, counting(10));
-    EXPECT_EQ(playerValues(run.text).join(','), "100,YES,2,3,4,5,6,7,8,9");
+    EXPECT_EQ(playerValues(run.text), "100,YES,2,3,4,5,6,7,8,9");
     EXPECT_EQ(run.steps[1].comboText, "1");
     EXPECT_FALSE(run.steps[1].edit);
 }
 
 TEST(Randomizer, AllSectionsInPaneOrder)
 {
-    const itemlists::ItemLists lists = itemlists::LoadItemLists("Duke15");
-    QStringList names; // in the order the run looks them up
-    for (const itemlists::Row& row : lists.players)
-        names << row.defineName;
-    for (const itemlists::Category& category : lists.categories)
-        for (const itemlists::Row& row : category.weapons)
-            names << row.defineName;
-    for (const itemlists::Row& row : lists.enemies)
-        names << row.defineName;
-    for (const itemlists::Row& row : lists.misc)
-        names << row.defineName;
-    ASSERT_EQ(names.size(), 81);
-
-    QString text = "// Weapon Strengths\r\n// Various blast radius distances\r\n";
-    QStringList defined;
-    for (const QString& name : names) {
-        // Box ammo rows search the beginning of the name.
-        const QString line =
-            name.startsWith("define ") ? name + (name.endsWith("AMMO") ? "AMOUNT" : "") : "define " + name;
-        defined << line.mid(7);
-        text += line + " 0\r\n";
-    }
+    const auto [text, defined] = allRowsScript("Duke15");
+    ASSERT_EQ(defined.size(), 81);
 
     const Randomized run = RandomizeSection(text, "All", {100, 1, false, false}, counting(100));
     for (int k = 0; k < 81; ++k)

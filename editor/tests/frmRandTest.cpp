@@ -2,6 +2,7 @@
 #include "EditorFixture.h"
 #include "ListCombo.h"
 #include "PropertyPanes.h"
+#include "RandomizerScripts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,33 +19,6 @@ using namespace itemlists;
 using randomizer::Bounds;
 
 namespace {
-
-// r = (k + 0.5) / scale for the k-th number drawn.
-randomizer::RandomSource counting(int scale)
-{
-    auto k = std::make_shared<int>(0);
-    return [=] { return (float((*k)++) + 0.5f) / float(scale); };
-}
-
-const char* const PlayerNames[] = {
-    "MAXPLAYERHEALTH", "MAXPLAYERATOMICHEALTH", "STARTARMORHEALTH", "STEROID_AMOUNT",  "SHIELD_AMOUNT",
-    "SCUBA_AMOUNT",    "HOLODUKE_AMOUNT",       "JETPACK_AMOUNT",   "FIRSTAID_AMOUNT", "BOOT_AMOUNT"};
-
-QByteArray playerScript(const QStringList& values)
-{
-    QByteArray text;
-    for (int i = 0; i < 10; ++i)
-        text += QStringLiteral("define %1 %2\r\n").arg(QLatin1String(PlayerNames[i]), values[i]).toLatin1();
-    return text;
-}
-
-QString playerValues(const QString& text)
-{
-    QStringList values;
-    for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
-        values << line.section(' ', 2, 2);
-    return values.join(',');
-}
 
 // Runs with the bounds dialog when it is up.
 void whenShown(std::function<void(frmRand*)> answer)
@@ -82,7 +56,7 @@ protected:
 
 TEST_F(RandTest, TheDialogShowsItsControlsAndChecksTheBounds)
 {
-    const QByteArray text = playerScript({"100", "5", "5", "5", "5", "5", "5", "5", "5", "5"});
+    const QByteArray text = playerScript({"100", "5", "5", "5", "5", "5", "5", "5", "5", "5"}).toLatin1();
     load(text);
     const QStringList entries = randomizer::boundValues();
     int shown = 0;
@@ -128,13 +102,12 @@ TEST_F(RandTest, TheDialogShowsItsControlsAndChecksTheBounds)
         pick(d->cmbChoose[1], "11");
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
         ASSERT_EQ(dialogs.calls().size(), 3);
-        EXPECT_EQ(dialogs.messages(),
-                  QStringList({"Please select a value", "Please select a value",
-                               "Upper Bounds must be a number greater than Lower Bounds"}));
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
-        EXPECT_EQ(dialogs.calls()[2].icon, platform::vbNoIcon);
-        for (const auto& call : dialogs.calls())
-            EXPECT_EQ(call.title, "Quillet");
+        const Message expected[] = {
+            {"Please select a value", platform::vbExclamation, "Quillet"},
+            {"Please select a value", platform::vbExclamation, "Quillet"},
+            {"Upper Bounds must be a number greater than Lower Bounds", platform::vbNoIcon, "Quillet"}};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(dialogs.showed(i, expected[i]));
         EXPECT_TRUE(d->isVisible());
 
         QTest::mouseClick(d->chkLvUp, Qt::LeftButton);
@@ -153,7 +126,7 @@ TEST_F(RandTest, TheDialogShowsItsControlsAndChecksTheBounds)
 
 TEST_F(RandTest, CancelAndTheCloseBoxRunNothing)
 {
-    const QByteArray text = playerScript({"100", "5", "5", "5", "5", "5", "5", "5", "5", "5"});
+    const QByteArray text = playerScript({"100", "5", "5", "5", "5", "5", "5", "5", "5", "5"}).toLatin1();
     load(text);
     const std::function<void(frmRand*)> ends[] = {
         [](frmRand* d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); },
@@ -192,7 +165,7 @@ TEST_F(RandTest, PlayerSectionTakesOneNumberPerWrittenRow)
         {{"5", "5", "YES", "5", "5", "5", "5", "5", "5", "5"}, false, "1,2,YES,4,5,6,7,8,9,10"},
     };
     for (const auto& c : cases) {
-        ConEditor* e = load(playerScript(c.values));
+        ConEditor* e = load(playerScript(c.values).toLatin1());
         edit->RandomizeSection("Player", Bounds{10, 1, c.leaveUpper, false});
         EXPECT_EQ(playerValues(editorText()), c.after);
         EXPECT_EQ(edit->tbsCon->currentIndex(), 0);
@@ -206,27 +179,8 @@ TEST_F(RandTest, PlayerSectionTakesOneNumberPerWrittenRow)
 
 TEST_F(RandTest, AllSectionsInPaneOrderAsOneUndoStep)
 {
-    const ItemLists lists = LoadItemLists("Duke15");
-    QStringList names; // in the order the run looks them up
-    for (const Row& row : lists.players)
-        names << row.defineName;
-    for (const Category& category : lists.categories)
-        for (const Row& row : category.weapons)
-            names << row.defineName;
-    for (const Row& row : lists.enemies)
-        names << row.defineName;
-    for (const Row& row : lists.misc)
-        names << row.defineName;
-    ASSERT_EQ(names.size(), 81);
-    QString text = "// Weapon Strengths\r\n// Various blast radius distances\r\n";
-    QStringList defined;
-    for (const QString& name : names) {
-        // Box ammo rows search the beginning of the name.
-        const QString line =
-            name.startsWith("define ") ? name + (name.endsWith("AMMO") ? "AMOUNT" : "") : "define " + name;
-        defined << line.mid(7);
-        text += line + " 0\r\n";
-    }
+    const auto [text, defined] = allRowsScript("Duke15");
+    ASSERT_EQ(defined.size(), 81);
 
     ConEditor* e = load(text.toLatin1());
     edit->randomSource = counting(100);
@@ -271,7 +225,7 @@ TEST_F(RandTest, ARowWithoutItsDefineIsSkipped)
 
 TEST_F(RandTest, TheProgramsGeneratorGoesOnFromRunToRun)
 {
-    const QByteArray text = playerScript(QStringList(10, "5"));
+    const QByteArray text = playerScript(QStringList(10, "5")).toLatin1();
     QStringList runs;
     for (int i = 0; i < 2; ++i) {
         make();

@@ -188,9 +188,7 @@ TEST_F(CommandsTest, FindUsesTheBoxesAndReportsAMiss)
     find("music");
     EXPECT_EQ(w.findState.FindPos, -1);
     ASSERT_EQ(script.calls().size(), 1);
-    EXPECT_EQ(script.calls()[0].text, "music not found.");
-    EXPECT_EQ(script.calls()[0].icon, vbInformation);
-    EXPECT_EQ(script.calls()[0].title, "Morvane");
+    EXPECT_TRUE(script.showed(0, {"music not found.", vbInformation}));
 }
 
 TEST_F(CommandsTest, FindDialogKeepsHistoryTextAndBoxes)
@@ -256,8 +254,8 @@ TEST_F(CommandsTest, FindNextGuardsAndNeverWraps)
         // After a miss: the message again, without a search.
         select(current(), 0, 0);
         QTest::keyClick(current(), Qt::Key_F3);
-        EXPECT_EQ(script.messages(), QStringList({"ab not found.", "ab not found."}));
-        EXPECT_EQ(script.calls()[0].icon, vbNoIcon);
+        EXPECT_TRUE(script.showed(0, {"ab not found.", vbNoIcon}));
+        EXPECT_TRUE(script.showed(1, {"ab not found.", vbNoIcon}));
         EXPECT_FALSE(current()->textCursor().hasSelection());
     }
 

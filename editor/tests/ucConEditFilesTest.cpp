@@ -1,5 +1,6 @@
 #include "DocumentColours.h"
 #include "EditorFixture.h"
+#include "ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,12 +164,8 @@ TEST_F(EditorTest, MissingOrUnreadableFileOpensNoTab)
     w.OpenConFile(missing);
     w.OpenConFile(unreadable);
     ASSERT_EQ(dialogs.calls().size(), 2);
-    EXPECT_EQ(dialogs.calls()[0].text, "File " + missing + " not found.");
-    EXPECT_EQ(dialogs.calls()[1].text, "File " + unreadable + " could not be read.");
-    for (const auto& call : dialogs.calls()) {
-        EXPECT_EQ(call.title, "Morvane");
-        EXPECT_EQ(call.icon, vbExclamation);
-    }
+    EXPECT_TRUE(dialogs.showed(0, {"File " + missing + " not found.", vbExclamation}));
+    EXPECT_TRUE(dialogs.showed(1, {"File " + unreadable + " could not be read.", vbExclamation}));
     EXPECT_EQ(w.fileCount(), 1);
     EXPECT_EQ(w.tabCaption(0), "a.con");
 }
@@ -216,9 +213,7 @@ TEST_F(EditorTest, CloseQuestionsThreeAnswers)
     dialogs.answerMsg(vbCancel);
     w.tbToolBar_ButtonClick("FileClose");
     ASSERT_EQ(dialogs.calls().size(), 1);
-    EXPECT_EQ(dialogs.calls()[0].text, "Save changes to " + a + "?");
-    EXPECT_EQ(dialogs.calls()[0].title, "Quillet");
-    EXPECT_EQ(dialogs.calls()[0].buttons, vbYesNoCancel);
+    EXPECT_TRUE(dialogs.showed(0, {"Save changes to " + a + "?", vbNoIcon, "Quillet", vbYesNoCancel}));
     EXPECT_EQ(w.tabPath(0), a);
     EXPECT_EQ(w.tabMarker(0), "RedDot");
 
@@ -337,9 +332,7 @@ TEST_F(EditorTest, FailedSaveSaysSoAndStaysRed)
     dialogs.answerSave(gone).answerMsg(vbOK);
     w.SaveConFile(false);
     ASSERT_EQ(dialogs.calls().size(), 2);
-    EXPECT_EQ(dialogs.calls()[1].text, "There was a problem saving " + gone + ".");
-    EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
-    EXPECT_EQ(dialogs.calls()[1].icon, vbExclamation);
+    EXPECT_TRUE(dialogs.showed(1, {"There was a problem saving " + gone + ".", vbExclamation}));
     EXPECT_EQ(w.tabMarker(0), "RedDot");
     EXPECT_EQ(w.tabPath(0), a);
     EXPECT_EQ(w.tabCaption(0), "a.con");
@@ -380,7 +373,7 @@ TEST(ucConEditStart, ConFolderIsReadOnceFromTheSettings)
 {
     TestEnv env;
     const QString prog = env.folder("prog");
-    qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(prog));
+    ScopedEnvironment programDir("MORVANE_PROGRAM_DIR", QFile::encodeName(prog));
     {
         // No CON folder: the file dialogs start in the home folder, not the program's.
         ucConEdit w;
@@ -397,5 +390,4 @@ TEST(ucConEditStart, ConFolderIsReadOnceFromTheSettings)
         platform::settings::SaveSetting("Paths", "CONPath", "/elsewhere");
         EXPECT_EQ(w.ConFolder, "");
     }
-    qunsetenv("MORVANE_PROGRAM_DIR");
 }

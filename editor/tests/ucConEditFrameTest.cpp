@@ -252,9 +252,7 @@ TEST_F(EditorTest, NewFilesFromTheProgramFoldersTemplates)
     dialogs.answerMsg(vbOK);
     w.NewConFile("13DD");
     ASSERT_EQ(dialogs.calls().size(), 2);
-    EXPECT_EQ(dialogs.calls()[1].text, "File " + env.file("prog/mvdefs.dat") + " not found.");
-    EXPECT_EQ(dialogs.calls()[1].icon, vbExclamation);
-    EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
+    EXPECT_TRUE(dialogs.showed(1, {"File " + env.file("prog/mvdefs.dat") + " not found.", vbExclamation}));
     EXPECT_EQ(w.fileCount(), 7);
 
     // Keys that name nothing do nothing.

@@ -14,7 +14,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -66,14 +65,25 @@ struct Target {
     };
 };
 
-Target lookNow(const platform::files::FolderIndex& index, const QString& name)
+// Never write through a link or a folder, nor over the group being read (its
+// device and inode tell it under any name): false when one stands at the
+// target. The first look trusts the listing for names it lacks; a look again
+// asks the folder.
+bool look(const platform::files::FolderIndex& index, const QString& name, const struct stat& groupFile,
+          bool again, Target* t)
 {
-    Target t;
-    t.file = index.find(name);
-    if (t.file.isEmpty()) t.file = name;
-    t.isFile =
-        ::fstatat(index.fd(), QFile::encodeName(t.file).constData(), &t.st, 0) == 0 && S_ISREG(t.st.st_mode);
-    return t;
+    *t = Target{};
+    t->file = index.find(name);
+    if (t->file.isEmpty()) {
+        t->file = name;
+        if (!again) return true;
+    }
+    if (::fstatat(index.fd(), QFile::encodeName(t->file).constData(), &t->st, AT_SYMLINK_NOFOLLOW) != 0)
+        return true;
+    if (!S_ISREG(t->st.st_mode)) return false;
+    if (t->st.st_dev == groupFile.st_dev && t->st.st_ino == groupFile.st_ino) return false;
+    t->isFile = t->looked = true;
+    return true;
 }
 
 bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQuestion& question,
@@ -97,35 +107,11 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
     platform::files::FolderIndex index(folder);
     if (index.fd() < 0) return fail();
 
-    // Never write through a link or a folder, nor over the group being read
-    // (its device and inode tell it under any name).
     std::vector<Target> targets(chosen.size());
     for (qsizetype k = 0; k < chosen.size(); ++k) {
-        if (chosen[k] < 0) continue;
-        Target& t = targets[k];
-        t.file = index.find(directory.entries[k].name());
-        if (t.file.isEmpty()) {
-            t.file = directory.entries[k].name();
-            continue;
-        }
-        if (::fstatat(index.fd(), QFile::encodeName(t.file).constData(), &t.st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (!S_ISREG(t.st.st_mode)) return fail();
-        if (t.st.st_dev == groupFile.st_dev && t.st.st_ino == groupFile.st_ino) return fail();
-        t.isFile = t.looked = true;
+        if (chosen[k] >= 0 && !look(index, directory.entries[k].name(), groupFile, false, &targets[k]))
+            return fail();
     }
-
-    // The read-only attribute as isReadOnly reads it: the owner's write bit,
-    // and what access says, asked only when the owner is someone else.
-    struct statvfs mount {
-    };
-    const bool readOnlyMount = ::fstatvfs(index.fd(), &mount) == 0 && (mount.f_flag & ST_RDONLY);
-    const uid_t user = ::getuid();
-    const auto readOnly = [&](const Target& t) {
-        return !(t.st.st_mode & S_IWUSR) || readOnlyMount ||
-               (t.st.st_uid != user &&
-                ::faccessat(index.fd(), QFile::encodeName(t.file).constData(), W_OK, 0) != 0);
-    };
 
     FileExistsAnswer memory = FileExistsAnswer::None;
     bool listingCleared = false, asked = false;
@@ -136,7 +122,9 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
         const QString name = entry.name();
         bool fresh = asked || written.contains(name.toCaseFolded());
         for (;;) {
-            const Target t = fresh ? lookNow(index, name) : targets[k];
+            Target again;
+            if (fresh && !look(index, name, groupFile, true, &again)) return fail();
+            const Target& t = fresh ? again : targets[k];
 
             // An answered Yes replaces even a read-only file; an unasked overwrite does not.
             bool write = true;
@@ -149,7 +137,7 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
                     memory = question.ask(name + " already exists!");
                     asked = true;
                     write = memory == FileExistsAnswer::Yes || memory == FileExistsAnswer::YesToAll;
-                } else if (readOnly(t)) {
+                } else if (index.isReadOnly(t.file, t.st)) {
                     return fail();
                 }
             }
@@ -162,9 +150,9 @@ bool runExtraction(const QString& groupPath, const QString& folder, FileExistsQu
                 // replaced through a temporary once the new one is whole.
                 platform::files::SafeWriter out;
                 bool appeared = false;
-                if (!out.openIn(index, t.file, t.looked ? &t.st : nullptr, fresh ? nullptr : &appeared)) {
+                if (!out.openIn(index, t.file, t.looked ? &t.st : nullptr, &appeared)) {
                     if (!appeared) return fail();
-                    fresh = true; // the name turned up since the listing: its rules apply
+                    fresh = true; // the name turned up since the last look: its rules apply
                     continue;
                 }
                 if (!out.copyFrom(group.handle(), entry.offset, entry.size,

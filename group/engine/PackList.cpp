@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "GroupDirectory.h"
+#include "HeldFolder.h"
 #include "Pattern.h"
 #include "modGeneral.h"
 #include "modGroup.h"
@@ -46,20 +47,13 @@ class PackList::Folder
 {
 public:
     explicit Folder(const QString& folder)
-        : directory(folder + modGeneral::PathSeparator(folder)),
-          m_fd(::open(QFile::encodeName(directory).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+        : directory(folder + modGeneral::PathSeparator(folder)), m_held(directory)
     {}
-    ~Folder()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
 
     // The file's facts, or nothing when it is not a readable regular file.
     std::optional<SourceFile> read(const QString& name) const
     {
-        if (name.isEmpty() || m_fd < 0) return std::nullopt;
+        if (name.isEmpty() || m_held.fd() < 0) return std::nullopt;
         // Plain ASCII names, the usual ones, need no encoding of their own.
         char ascii[256];
         QByteArray encoded;
@@ -82,12 +76,8 @@ public:
         }
         struct stat st {
         };
-        if (::fstatat(m_fd, path, &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-        // The owner's read bit answers for the owner; anyone else asks access.
-        const bool readable = m_user == 0           ? true
-                              : st.st_uid == m_user ? (st.st_mode & S_IRUSR) != 0
-                                                    : ::faccessat(m_fd, path, R_OK, 0) == 0;
-        if (!readable) return std::nullopt;
+        if (::fstatat(m_held.fd(), path, &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+        if (!m_held.isReadable(name, st)) return std::nullopt;
         return SourceFile{directory, name, qint64(st.st_size), qint64(st.st_mtim.tv_sec)};
     }
 
@@ -95,8 +85,7 @@ public:
     const bool perSecond = showsSeconds();
 
 private:
-    const int m_fd;
-    const uid_t m_user = ::getuid();
+    const platform::files::HeldFolder m_held;
 };
 
 QString PackList::modifiedText(qint64 seconds, bool perSecond)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FolderListing.h"
+#include "ScopedEnvironment.h"
 #include "TestEnv.h"
 #include "ucGroup.h"
 
@@ -23,14 +24,12 @@ class GroupControl : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_home = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(env.folder("home")));
+        m_home.set("HOME", QFile::encodeName(env.folder("home")));
         env.write("home/HOME.TXT", "x");
     }
     void TearDown() override
     {
         control.reset();
-        qputenv("HOME", m_home);
         FolderListing::setDriveSource({});
     }
 
@@ -88,5 +87,5 @@ protected:
     QStringList statuses; // the control's status texts, in order
 
 private:
-    QByteArray m_home;
+    ScopedEnvironment m_home;
 };

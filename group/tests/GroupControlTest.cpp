@@ -240,9 +240,7 @@ TEST_F(GroupControl, NewFolderAsksAgainForAFolderThatIsThere)
         dialogs.answerInput("MAPS").answerMsg(platform::vbOK).answerInput("", false);
         emit cmdNewFolder->clicked();
         ASSERT_EQ(dialogs.calls().size(), 3);
-        EXPECT_EQ(dialogs.calls()[1].text, "Folder already exists.");
-        EXPECT_EQ(dialogs.calls()[1].title, "Packwell");
-        EXPECT_EQ(dialogs.calls()[1].icon, platform::vbExclamation);
+        EXPECT_TRUE(dialogs.showed(1, {"Folder already exists.", platform::vbExclamation, "Packwell"}));
     }
     {
         ScriptedDialogs dialogs;

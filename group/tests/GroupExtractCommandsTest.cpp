@@ -1,5 +1,6 @@
 #include "ExtractOptions.h"
 #include "FolderList.h"
+#include "GroupBytes.h"
 #include "GroupControlFixture.h"
 #include "GroupExtract.h"
 #include "ScriptedDialogs.h"
@@ -26,29 +27,11 @@ using modGroup::FileExistsAnswer;
 
 namespace {
 
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
-    return b;
-}
-
-QByteArray groupOf(const QList<QPair<QByteArray, QByteArray>>& members)
-{
-    QByteArray out = "KenSilverman" + le32(qint32(members.size()));
-    for (const auto& [name, data] : members)
-        out += name + QByteArray(12 - name.size(), '\0') + le32(qint32(data.size()));
-    for (const auto& member : members)
-        out += member.second;
-    return out;
-}
-
-const QList<QPair<QByteArray, QByteArray>> kFixture = {{"A.MAP", "new a"},
-                                                       {"C.MAP", "new c"},
-                                                       {"GAME.CON", "new GAME"},
-                                                       {"game.con", "new game"},
-                                                       {"BATCH", "new b"}};
+const GroupMembers kFixture = {{"A.MAP", "new a"},
+                               {"C.MAP", "new c"},
+                               {"GAME.CON", "new GAME"},
+                               {"game.con", "new game"},
+                               {"BATCH", "new b"}};
 
 QStringList entriesOf(const QString& folder)
 {
@@ -278,10 +261,8 @@ TEST_F(ExtractCommands, TheFolderCheckBeforeAnExtraction)
         });
         button("Extract")->trigger();
         ASSERT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text, "Delete all files from " + out + " ?");
-        EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbYesNo);
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbQuestion);
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(
+            0, {"Delete all files from " + out + " ?", platform::vbQuestion, "Morvane", platform::vbYesNo}));
     }
     EXPECT_EQ(entriesOf(out), QStringList({"G.GRP", "sub"}));
 
@@ -310,10 +291,11 @@ TEST_F(ExtractCommands, TheFolderCheckBeforeAnExtraction)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbYes).answerMsg(platform::vbOK);
         button("Extract")->trigger();
-        EXPECT_EQ(dialogs.messages(), QStringList({"Delete all files from " + out + " ?",
-                                                   "There was a problem deleting the files in " + out +
-                                                       ".\r\nFile extraction aborted."}));
-        EXPECT_EQ(dialogs.calls().value(1).icon, platform::vbExclamation);
+        EXPECT_TRUE(dialogs.showed(
+            0, {"Delete all files from " + out + " ?", platform::vbQuestion, "Morvane", platform::vbYesNo}));
+        EXPECT_TRUE(dialogs.showed(
+            1, {"There was a problem deleting the files in " + out + ".\r\nFile extraction aborted.",
+                platform::vbExclamation}));
     }
     EXPECT_TRUE(statuses.isEmpty());
     EXPECT_EQ(entriesOf(out).size(), 7);
@@ -359,9 +341,8 @@ TEST_F(ExtractCommands, EveryDeleteAllAsksFirstAndNoKeepsTheFolder)
     };
     const auto askedToDelete = [&](const ScriptedDialogs& dialogs) {
         ASSERT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text, "Delete all files from " + out + " ?");
-        EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbYesNo);
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbQuestion);
+        EXPECT_TRUE(dialogs.showed(
+            0, {"Delete all files from " + out + " ?", platform::vbQuestion, "Morvane", platform::vbYesNo}));
         EXPECT_EQ(dialogs.calls()[0].defaultButton, 1);
     };
 
@@ -460,8 +441,8 @@ TEST_F(ExtractCommands, EachCommandMarksWhatItWrote)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         typeAndEnter(typed);
-        EXPECT_EQ(dialogs.messages(), QStringList({"No file like " + QString(typed).toUpper() + " found."}));
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_TRUE(dialogs.showed(
+            0, {"No file like " + QString(typed).toUpper() + " found.", platform::vbExclamation}));
         EXPECT_EQ(statuses, QStringList({"Extracting files, please wait", "Morvane Version 4.0"}));
     }
     // The toolbar's drop-down item runs the same command.

@@ -1,5 +1,6 @@
 #include "GroupExtract.h"
 #include "ExtractOptions.h"
+#include "GroupBytes.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,32 +19,6 @@ using namespace modGroup;
 namespace {
 
 const QString kExtractFailed = "There was a problem extracting the file(s).\r\nFile extraction aborted.";
-
-struct Member {
-    QByteArray name; // as stored, cut or padded to 12
-    QByteArray data;
-};
-
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
-    return b;
-}
-
-QByteArray groupOf(const QList<Member>& members)
-{
-    QByteArray out = QByteArray("KenSilverman") + le32(qint32(members.size()));
-    for (const Member& m : members) {
-        QByteArray name = m.name.left(12);
-        name.append(12 - name.size(), '\0');
-        out += name + le32(qint32(m.data.size()));
-    }
-    for (const Member& m : members)
-        out += m.data;
-    return out;
-}
 
 QByteArray filled(int size, char seed)
 {
@@ -66,6 +42,7 @@ public:
     FileExistsAnswer ask(const QString& caption) override
     {
         captions.append(caption);
+        if (onAsk) onAsk();
         if (m_answers.isEmpty()) {
             ADD_FAILURE() << "unexpected question: " << caption.toStdString();
             return FileExistsAnswer::No;
@@ -76,6 +53,7 @@ public:
 
     QStringList captions;
     int finishedCalls = 0;
+    std::function<void()> onAsk; // what changes on disk while the dialog is up
 
 private:
     QList<FileExistsAnswer> m_answers;
@@ -109,10 +87,10 @@ TEST(ExtractPieces, PieceLengthFollowsThePreference)
 
 TEST_F(Extract, EveryPieceSizeGivesTheSameFiles)
 {
-    const QList<Member> members = {{"BIG.ART", filled(140000, 1)},
-                                   {"TEN.DAT", filled(10000, 2)},
-                                   {"EMPTY.TXT", ""},
-                                   {"ODD.VOC", filled(4097, 3)}};
+    const GroupMembers members = {{"BIG.ART", filled(140000, 1)},
+                                  {"TEN.DAT", filled(10000, 2)},
+                                  {"EMPTY.TXT", ""},
+                                  {"ODD.VOC", filled(4097, 3)}};
     const QString group = env.write("T.GRP", groupOf(members));
     for (const char* size : {"Full", "512", "1024", "2048", "4096", "8192", "16384", "32768", "65536",
                              "131072", "", "0", "nonsense"}) {
@@ -120,7 +98,7 @@ TEST_F(Extract, EveryPieceSizeGivesTheSameFiles)
         const QString out = env.folder(QString("out-%1").arg(size));
         ScriptedQuestion question;
         ASSERT_FALSE(ExtractAllEntries(group, out, question)) << size;
-        for (const Member& m : members)
+        for (const GroupMember& m : members)
             EXPECT_EQ(readAll(out + "/" + m.name), m.data) << size << " " << m.name.constData();
         EXPECT_TRUE(QFileInfo(out + "/EMPTY.TXT").isFile());
         EXPECT_EQ(filesIn(out).size(), members.size()) << size; // no temporary left behind
@@ -154,7 +132,7 @@ TEST_F(Extract, WantedNamesMatchIgnoringCaseAndComeBackInGroupOrder)
 TEST_F(Extract, ExistingFilesFollowTheOptionsAndTheAnswers)
 {
     using A = FileExistsAnswer;
-    const QList<Member> members = {
+    const GroupMembers members = {
         {"A", "new a"}, {"B", "new b"}, {"C", "new c"}, {"D", "new d"}, {"E", "new e"}};
     const QString group = env.write("T.GRP", groupOf(members));
     const struct {
@@ -284,10 +262,10 @@ TEST_F(Extract, AHostileGroupChangesNothingOnDisk)
                                     : ExtractFiles(group, {"GOOD.TXT", "LAST.TXT"}, tags, out, question);
             EXPECT_TRUE(result) << name.constData();
             // The message names the member.
-            EXPECT_EQ(failed.messages(), QStringList({"The name \"" + QString::fromLatin1(name) +
-                                                      "\" is not a plain file name and was refused."}))
+            EXPECT_TRUE(failed.showed(0, {"The name \"" + QString::fromLatin1(name) +
+                                              "\" is not a plain file name and was refused.",
+                                          platform::vbExclamation}))
                 << name.constData();
-            EXPECT_EQ(failed.calls()[0].icon, platform::vbExclamation);
             EXPECT_EQ(tags, QList<qint16>({1, 3}));
             EXPECT_EQ(question.finishedCalls, 1);
             EXPECT_TRUE(filesIn(out).isEmpty()) << name.constData();
@@ -333,6 +311,50 @@ TEST_F(Extract, NeverWritesThroughALinkAFolderOrTheGroupItself)
     }
 }
 
+TEST_F(Extract, WhatTurnsUpWhileTheQuestionIsOpenIsLookedAtByTheSameRules)
+{
+    const QString outside = env.write("outside.txt", "outside");
+    const struct {
+        const char* why;
+        std::function<void(const QString& target, const QString& group)> replace;
+    } cases[] = {
+        {"a link", [&](const QString& target, const QString&) { QFile::link(outside, target); }},
+        {"a fifo", [&](const QString& target,
+                       const QString&) { ::mkfifo(QFile::encodeName(target).constData(), 0644); }},
+        {"the group itself",
+         [&](const QString& target, const QString& group) {
+             ::link(QFile::encodeName(group).constData(), QFile::encodeName(target).constData());
+         }},
+    };
+    for (const auto& c : cases) {
+        const QString out = env.folder(QString("out-%1").arg(c.why));
+        const QByteArray groupBytes = groupOf({{"A.TXT", "new a"}, {"B.TXT", "new b"}});
+        const QString group = env.write(QString("out-%1/T.GRP").arg(c.why), groupBytes);
+        env.write(QString("out-%1/A.TXT").arg(c.why), "old a");
+        const QString b = env.write(QString("out-%1/B.TXT").arg(c.why), "old b");
+        ExtractOptions.ConfirmOverwrite = true;
+        ScriptedDialogs failed;
+        failed.answerMsg(platform::vbOK);
+        ScriptedQuestion question({FileExistsAnswer::No, FileExistsAnswer::Yes});
+        question.onAsk = [&] {
+            if (question.captions.size() != 1) return;
+            QFile::remove(b);
+            c.replace(b, group);
+        };
+        EXPECT_TRUE(ExtractAllEntries(group, out, question)) << c.why;
+        EXPECT_EQ(failed.messages(), QStringList({kExtractFailed})) << c.why;
+        EXPECT_EQ(question.captions, QStringList({"A.TXT already exists!"})) << c.why;
+        EXPECT_EQ(filesIn(out), QStringList({"A.TXT", "B.TXT", "T.GRP"})) << c.why;
+        EXPECT_EQ(readAll(out + "/A.TXT"), "old a") << c.why;
+        EXPECT_EQ(readAll(outside), "outside") << c.why;
+        EXPECT_EQ(readAll(group), groupBytes) << c.why;
+        struct stat st {
+        };
+        ASSERT_EQ(::lstat(QFile::encodeName(b).constData(), &st), 0) << c.why;
+        EXPECT_FALSE(S_ISREG(st.st_mode) && st.st_nlink == 1) << c.why;
+    }
+}
+
 TEST_F(Extract, UnusableGroupsAndFoldersFailWithTheMessage)
 {
     const QString out = env.folder("out");
@@ -354,9 +376,7 @@ TEST_F(Extract, UnusableGroupsAndFoldersFailWithTheMessage)
         ScriptedQuestion question;
         QList<qint16> tags = {1};
         EXPECT_TRUE(ExtractFiles(c.group, {"A"}, tags, c.folder, question)) << c.why;
-        EXPECT_EQ(failed.messages(), QStringList({kExtractFailed})) << c.why;
-        EXPECT_EQ(failed.calls()[0].icon, platform::vbExclamation);
-        EXPECT_EQ(failed.calls()[0].title, "Morvane");
+        EXPECT_TRUE(failed.showed(0, {kExtractFailed, platform::vbExclamation})) << c.why;
         EXPECT_EQ(tags, QList<qint16>({1}));
         EXPECT_EQ(question.finishedCalls, 1);
     }
@@ -415,7 +435,7 @@ TEST_F(Extract, ANameWrittenEarlierInTheCallCountsAsExisting)
 
 TEST_F(Extract, AReplacedFileKeepsItsPermissions)
 {
-    const QList<Member> members = {{"A", "new a"}, {"B", "new b"}, {"C", "new c"}, {"D", "new d"}};
+    const GroupMembers members = {{"A", "new a"}, {"B", "new b"}, {"C", "new c"}, {"D", "new d"}};
     const QString group = env.write("T.GRP", groupOf(members));
     const QString out = env.folder("out");
     // Modes the umask leaves whole and modes it would cut.

@@ -1,3 +1,4 @@
+#include "GroupBytes.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 #include "modGroup.h"
@@ -11,14 +12,6 @@
 using namespace modGroup;
 
 namespace {
-
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
-    return b;
-}
 
 QByteArray bytes(const char* text, int length)
 {
@@ -67,9 +60,7 @@ TEST(GroupWriter, WritesTheLayoutByteForByte)
     EXPECT_EQ(group.mid(74), c);
     EXPECT_EQ(group, expected);
     ASSERT_EQ(dialogs.calls().size(), 1);
-    EXPECT_EQ(dialogs.calls()[0].text, kWritten);
-    EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-    EXPECT_EQ(dialogs.calls()[0].icon, platform::vbInformation);
+    EXPECT_TRUE(dialogs.showed(0, {kWritten, platform::vbInformation}));
 }
 
 TEST(GroupWriter, WhatItWritesTheReaderReadsBack)
@@ -138,8 +129,7 @@ TEST(GroupWriter, AFailureLeavesTheOldGroupAndNoHalfWrittenFile)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         EXPECT_TRUE(CreateGroupFile(c.table)) << c.why;
-        EXPECT_EQ(dialogs.messages(), QStringList({kWriteFailed})) << c.why;
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_TRUE(dialogs.showed(0, {kWriteFailed, platform::vbExclamation})) << c.why;
         EXPECT_EQ(env.read("out/NEW.GRP"), old) << c.why;
         EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList({"NEW.GRP"})) << c.why;
     }
@@ -199,9 +189,7 @@ TEST(GroupReader, ChecksTheDirectoryAgainstTheFile)
         if (c.entries < 0) {
             dialogs.answerMsg(platform::vbOK);
             EXPECT_TRUE(GetGroupInfo(table)) << c.why;
-            EXPECT_EQ(dialogs.messages(), QStringList({kGroupFailed})) << c.why;
-            EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
-            EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+            EXPECT_TRUE(dialogs.showed(0, {kGroupFailed, platform::vbExclamation})) << c.why;
         } else {
             EXPECT_FALSE(GetGroupInfo(table)) << c.why;
             EXPECT_EQ(table.size(), c.entries + 1) << c.why;

@@ -1,6 +1,8 @@
 #include "FolderList.h"
+#include "GroupBytes.h"
 #include "GroupControlFixture.h"
 #include "ReportModel.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "modGeneral.h"
 #include "modGroup.h"
@@ -11,14 +13,6 @@
 #include <QTabBar>
 
 namespace {
-
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
-    return b;
-}
 
 QByteArray entry(const QByteArray& name, qint32 size)
 {
@@ -171,7 +165,7 @@ TEST_F(GroupOpenSave, AHostileGroupListsWithoutTouchingTheDisk)
     const QString program = env.folder("prog");
     env.write("prog/temp/KEEP.TXT", "mine");
     env.write("EVIL.TXT", "outside");
-    qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
+    ScopedEnvironment programDir("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
     const QByteArray group = "KenSilverman" + le32(4) + entry("../EVIL.TXT", 1) + entry("/etc/passwd", 1) +
                              entry("*.*", 1) + entry("", 1) + "abcd";
     const QString path = env.write("HOSTILE.GRP", group);
@@ -179,7 +173,6 @@ TEST_F(GroupOpenSave, AHostileGroupListsWithoutTouchingTheDisk)
     const QStringList before = snapshot(env.path());
     ScriptedDialogs dialogs;
     open(path, dialogs);
-    qunsetenv("MORVANE_PROGRAM_DIR");
 
     EXPECT_EQ(rows("lvwExtract", 0), QStringList({"../EVIL.TXT", "/etc/passwd", "*.*", ""}));
     EXPECT_EQ(rows("lvwExtract", 2), QStringList({"TXT File", "File", "* File", "File"}));
@@ -201,9 +194,7 @@ TEST_F(GroupOpenSave, SavingTheListWritesItsGroup)
         dialogs.answerMsg(platform::vbOK);
         button("Save")->trigger();
         EXPECT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text, "Please select files to include.");
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbNoIcon);
+        EXPECT_TRUE(dialogs.showed(0, {"Please select files to include.", platform::vbNoIcon}));
         EXPECT_TRUE(statuses.isEmpty());
     }
     button("Addall")->trigger();
@@ -273,11 +264,11 @@ TEST_F(GroupOpenSave, AChangedSourceStopsTheSaveAndKeepsTheOldGroup)
         statuses.clear();
         dialogs.answerSave(target).answerMsg(platform::vbOK);
         button("Save")->trigger();
-        EXPECT_EQ(dialogs.messages(), QStringList({"The file " + source +
-                                                   "/B.DAT has changed since it was added to the list.\r\n"
-                                                   "File group aborted."}))
+        EXPECT_TRUE(dialogs.showed(1, {"The file " + source +
+                                           "/B.DAT has changed since it was added to the list.\r\n"
+                                           "File group aborted.",
+                                       platform::vbExclamation}))
             << c.what;
-        EXPECT_EQ(dialogs.calls()[1].icon, platform::vbExclamation);
         EXPECT_EQ(statuses, QStringList({"Creating the group file, please wait", "Morvane Version 4.0"}));
         EXPECT_EQ(env.read("OLD.GRP"), old) << c.what;
         c.undo();

@@ -1,5 +1,6 @@
 #include "FileList.h"
 #include "FolderList.h"
+#include "GroupBytes.h"
 #include "GroupControlFixture.h"
 #include "PopupChoice.h"
 #include "ScriptedDialogs.h"
@@ -269,12 +270,7 @@ TEST_F(SourcePane, TheMenuOverEachPane)
 TEST_F(SourcePane, TheMenuOverTheListing)
 {
     // A group of two entries, opened on the extract page.
-    QByteArray grp = "KenSilverman";
-    grp += QByteArray("\x02\0\0\0", 4);
-    grp += QByteArray("GAME.CON").leftJustified(12, '\0') + QByteArray("\x01\0\0\0", 4);
-    grp += QByteArray("E1L1.MAP").leftJustified(12, '\0') + QByteArray("\x01\0\0\0", 4);
-    grp += "gm";
-    const QString path = env.write("G.GRP", grp);
+    const QString path = env.write("G.GRP", groupOf({{"GAME.CON", "g"}, {"E1L1.MAP", "m"}}));
     find<QTabBar>("tbsTabStrip")->setCurrentIndex(1);
     rightClick("lvwExtract");
     EXPECT_EQ(menu(), QStringList());

@@ -168,11 +168,10 @@ TEST(PackList, DuplicatesAskAndReplaceAtTheEnd)
     EXPECT_EQ(list.totals().bytes, 3);
 
     ASSERT_EQ(dialogs.calls().size(), 2);
-    EXPECT_EQ(dialogs.calls()[0].text, "E1L1.MAP is already in list. Overwrite?");
-    EXPECT_EQ(dialogs.calls()[1].text, "e1l1.map is already in list. Overwrite?");
-    EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-    EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbYesNo);
-    EXPECT_EQ(dialogs.calls()[0].icon, platform::vbNoIcon);
+    EXPECT_TRUE(dialogs.showed(
+        0, {"E1L1.MAP is already in list. Overwrite?", platform::vbNoIcon, "Morvane", platform::vbYesNo}));
+    EXPECT_TRUE(dialogs.showed(
+        1, {"e1l1.map is already in list. Overwrite?", platform::vbNoIcon, "Morvane", platform::vbYesNo}));
 
     // The row's other columns.
     EXPECT_EQ(list.rows().text(0, PackList::Type), "CON File");
@@ -249,8 +248,7 @@ TEST(PackList, SizesAreSixtyFourBitAndMembersBelowTwoGigabytes)
     list.addNames(folder, {"A.ART", "B.ART", "HUGE.ART"});
     EXPECT_EQ(PackList::sizeText(list.totals().bytes), "3000000000 bytes");
     EXPECT_EQ(column(list, PackList::FileName), QStringList({"A.ART", "B.ART"}));
-    EXPECT_EQ(dialogs.messages(), QStringList({"HUGE.ART is too large for a group file."}));
-    EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+    EXPECT_TRUE(dialogs.showed(0, {"HUGE.ART is too large for a group file.", platform::vbExclamation}));
     EXPECT_EQ(list.AddRows(folder, "EDGE.ART"), PackList::Added::Yes);
     EXPECT_EQ(sizeOf(list, 2), "2147483647");
 }

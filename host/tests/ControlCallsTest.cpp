@@ -10,10 +10,24 @@
 
 namespace {
 
+// Each member that ControlCalls calls, with the types the host passes and takes.
+const struct Member {
+    const char* className;  // "Launcher.ucComLn"
+    const char* signature;  // normalized, "ChangeVersion(QString)"
+    const char* returnType; // as the host takes it, "void" or "bool"
+} kCalledMembers[] = {
+    {"Launcher.ucComLn", "CleanUpTCLaunch()", "void"},
+    {"Launcher.ucComLn", "ReloadRegEntries()", "void"},
+    {"Launcher.ucComLn", "ChangeVersion(QString)", "void"},
+    {"Launcher.ucComLn", "LoadTCCombo()", "void"},
+    {"Launcher.ucComLn", "ShowDukeWin(QString,int)", "bool"},
+    {"Quillet.ucConEdit", "QueryClose()", "bool"},
+};
+
 // The members the host calls, checked on a set of controls by class name.
 void expectEveryCalledMember(const QMap<QString, QObject*>& controls)
 {
-    for (const ControlCalls::Member& m : ControlCalls::members()) {
+    for (const Member& m : kCalledMembers) {
         SCOPED_TRACE(std::string(m.className) + " " + m.signature);
         EXPECT_EQ(QMetaObject::normalizedSignature(m.signature), QByteArray(m.signature));
         QObject* control = controls.value(m.className);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlLoader.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 
@@ -88,15 +89,12 @@ protected:
                 return w;
             });
         programFolder = env.folder("prog");
-        qputenv("MORVANE_PROGRAM_DIR", programFolder.toLocal8Bit());
+        programDir.set("MORVANE_PROGRAM_DIR", programFolder.toLocal8Bit());
     }
-    ~HostTest() override
-    {
-        ControlLoader::setFactoryOverride({});
-        qunsetenv("MORVANE_PROGRAM_DIR");
-    }
+    ~HostTest() override { ControlLoader::setFactoryOverride({}); }
 
     TestEnv env;
     ScriptedDialogs dialogs;
     QString programFolder;
+    ScopedEnvironment programDir;
 };

@@ -1,6 +1,7 @@
 #include "FakeControls.h"
 
 #include "MainWindowParts.h"
+#include "ScopedEnvironment.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "modMainDuke.h"
@@ -34,11 +35,7 @@ FakeLauncher* launcherOf(const frmMain& w)
 // A DOSBox stand-in that records the folder it runs in and its arguments.
 QString dosboxRecorder(const TestEnv& env, const QString& log)
 {
-    const QString script = env.write("bin/dosbox", "#!/bin/sh\npwd > '" + QFile::encodeName(log) +
-                                                       "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
-                                                       QFile::encodeName(log) + "'; done\n");
-    QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
-    return script;
+    return env.recordingScript("bin/dosbox", log, TestEnv::Record::FolderAndArguments);
 }
 
 QStringList menuCaptions(QMenu* menu)
@@ -96,13 +93,12 @@ TEST_F(HostTest, GameToolStartsInTheGameFolderThroughDosbox)
     const QString game = env.folder("Duke 3D");
     env.write("Duke 3D/BUILD.EXE", "MZ");
     const QString log = env.file("dosbox.log");
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(dosboxRecorder(env, log)));
+    ScopedEnvironment dosbox("MORVANE_DOSBOX", QFile::encodeName(dosboxRecorder(env, log)));
     SaveSetting("Paths", "Duke13dPath", game);
     SaveSetting("Prefs", "LastVersion", "Duke13d");
     frmMain w;
     ASSERT_TRUE(part<QAction>(w, "mnuFileOpenBuild")->isEnabled());
     part<QAction>(w, "mnuFileOpenBuild")->trigger();
-    qunsetenv("MORVANE_DOSBOX");
     EXPECT_EQ(QString::fromUtf8(waitForFile(log)),
               game + "\n-c\nmount c \"" + game +
                   "\"\n-c\nc:\n-c\nz:\\config.com -securemode\n-c\nBUILD.EXE\n-c\nexit\n");
@@ -130,15 +126,13 @@ TEST_F(HostTest, GameToolThatCannotStartSaysWhy)
     SaveSetting("Prefs", "LastVersion", "Duke13d");
     for (const auto& c : cases) {
         SaveSetting("Paths", "Duke13dPath", c.folder);
-        qputenv("MORVANE_DOSBOX", QFile::encodeName(c.dosbox));
+        ScopedEnvironment dosbox("MORVANE_DOSBOX", QFile::encodeName(c.dosbox));
         frmMain w;
         dialogs.clear();
         dialogs.answerMsg(platform::vbOK);
         part<QAction>(w, "mnuFileOpenBuild")->trigger();
-        EXPECT_EQ(dialogs.messages(), QStringList{c.expected});
-        EXPECT_EQ(dialogs.calls().value(0).icon, platform::vbExclamation);
+        EXPECT_TRUE(dialogs.showed(0, {c.expected, platform::vbExclamation}));
     }
-    qunsetenv("MORVANE_DOSBOX");
     EXPECT_FALSE(QFile::exists(env.file("dosbox.log")));
 }
 
@@ -171,10 +165,7 @@ TEST_F(HostTest, MissingGameToolIsReportedWithItsFullPath)
         item->setEnabled(true);
         item->trigger();
         ASSERT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text, c.expected);
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
-        EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbOKOnly);
+        EXPECT_TRUE(dialogs.showed(0, {c.expected, platform::vbExclamation}));
     }
 
     // An empty game folder gives the separator and the name alone.

@@ -3,6 +3,7 @@
 
 #include "ControlLoader.h"
 #include "ListCombo.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
@@ -41,7 +42,7 @@ TEST(frmMain, LoadsTheFourControlsOrReportsAMissingOneByName)
     for (const QString lib : {"mvcomln", "Packwell", "Quillet"})
         QFile::copy(QCoreApplication::applicationDirPath() + "/lib" + lib + ".so",
                     folder + "/lib" + lib + ".so");
-    qputenv("MORVANE_PROGRAM_DIR", folder.toLocal8Bit());
+    ScopedEnvironment programDir("MORVANE_PROGRAM_DIR", folder.toLocal8Bit());
     {
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
@@ -52,7 +53,6 @@ TEST(frmMain, LoadsTheFourControlsOrReportsAMissingOneByName)
         EXPECT_TRUE(dialogs.calls()[0].text.startsWith("The control library Tessary could not be loaded."));
         EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
     }
-    qunsetenv("MORVANE_PROGRAM_DIR");
 }
 
 TEST(frmMain, DamagedStoreIsReportedOnceWithTheRealControls)
@@ -147,8 +147,8 @@ TEST(frmMain, ClosingAsksTheEditorAboutChangedFiles)
     dialogs.answerMsg(platform::vbCancel);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    ASSERT_EQ(dialogs.messages(), QStringList{"Save changes to " + path + "?"});
-    EXPECT_EQ(dialogs.calls()[0].title, "Quillet");
+    ASSERT_TRUE(dialogs.showed(
+        0, {"Save changes to " + path + "?", platform::vbNoIcon, "Quillet", platform::vbYesNoCancel}));
 
     dialogs.answerMsg(platform::vbNo);
     EXPECT_TRUE(w.close());

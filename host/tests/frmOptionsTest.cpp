@@ -68,9 +68,7 @@ TEST_F(OptionsTest, ChosenFolderMustHoldTheRowsProgram)
             EXPECT_EQ(box->text(), c.folder);
         } else {
             EXPECT_EQ(box->text(), before);
-            EXPECT_EQ(dialogs.calls()[1].text, c.message);
-            EXPECT_EQ(dialogs.calls()[1].icon, platform::vbExclamation);
-            EXPECT_EQ(dialogs.calls()[1].title, "MVV4");
+            EXPECT_TRUE(dialogs.showed(1, {c.message, platform::vbExclamation, "MVV4"}));
         }
     }
 }
@@ -99,9 +97,9 @@ TEST_F(OptionsTest, GameRowsRefuseFoldersDosboxCannotMount)
             dialogs.answerFolder(folder).answerMsg(platform::vbOK);
             dlg.cmdOpen[openIndex]->click();
             EXPECT_EQ(dialogs.pending(), 0);
-            EXPECT_EQ(dialogs.messages(), QStringList{"DOSBox cannot use the folder " + folder +
-                                                      ": its name holds " + c.why + "."});
-            EXPECT_EQ(dialogs.calls().value(1).icon, platform::vbExclamation);
+            EXPECT_TRUE(dialogs.showed(
+                1, {"DOSBox cannot use the folder " + folder + ": its name holds " + c.why + ".",
+                    platform::vbExclamation}));
             EXPECT_EQ(box->text(), game);
             dlg.cmdOptOk->click();
             EXPECT_EQ(GetAllSettings("Paths"), Entries{}) << "nothing was saved";
@@ -183,10 +181,8 @@ TEST_F(OptionsTest, WarnsWhenNoGameFolderIsSetButClosesAllTheSame)
         dlg.cmdOptOk->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         ASSERT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text,
-                  "The path to Duke3d.exe must be set before using the Launch options.");
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(0, {"The path to Duke3d.exe must be set before using the Launch options.",
+                                       platform::vbExclamation}));
         EXPECT_EQ(GetAllSettings("Paths"), (Entries{{"Duke13dPath", ""}}));
         EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
     }
@@ -200,10 +196,8 @@ TEST_F(OptionsTest, WarnsWhenNoGameFolderIsSetButClosesAllTheSame)
     dlg.cmdOptCancel->click();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     ASSERT_EQ(dialogs.calls().size(), 2);
-    EXPECT_EQ(dialogs.calls()[1].text,
-              "You must enter the path for Duke3d.exe before using the Launch feature.");
-    EXPECT_EQ(dialogs.calls()[1].icon, platform::vbNoIcon);
-    EXPECT_EQ(dialogs.calls()[1].title, "MVV4");
+    EXPECT_TRUE(dialogs.showed(1, {"You must enter the path for Duke3d.exe before using the Launch feature.",
+                                   platform::vbNoIcon, "MVV4"}));
     EXPECT_EQ(GetAllSettings("Paths"), (Entries{{"Duke13dPath", ""}}));
     EXPECT_EQ(launcher.calls.count("ReloadRegEntries"), 1);
 }

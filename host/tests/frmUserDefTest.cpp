@@ -182,12 +182,12 @@ TEST_F(UserDefTest, AddRefusesInOrderFileThenNameThenADuplicate)
                                "Menu Names must be different from other menus",
                                "Menu Names must be different from other menus",
                                "Menu Names must be different from other menus"};
-    EXPECT_EQ(dialogs.messages(), expected);
-    for (const auto& call : dialogs.calls()) {
-        if (call.kind != ScriptedDialogs::Kind::MsgBox) continue;
-        EXPECT_EQ(call.icon, platform::vbExclamation);
-        EXPECT_EQ(call.title, "MVV4");
+    int shown = 0;
+    for (int i = 0; i < dialogs.calls().size(); ++i) {
+        if (dialogs.calls()[i].kind != ScriptedDialogs::Kind::MsgBox) continue;
+        EXPECT_TRUE(dialogs.showed(i, {expected.value(shown++), platform::vbExclamation, "MVV4"}));
     }
+    EXPECT_EQ(shown, expected.size());
     EXPECT_EQ(dialogs.pending(), 0);
     dialogs.clear();
 }
@@ -214,8 +214,7 @@ TEST_F(UserDefTest, MoveCommandsAtTheEdgesDoNothingSilently)
     dlg.lstAdded->clearSelection();
     dialogs.answerMsg(platform::vbOK);
     dlg.cmdRemove->click();
-    ASSERT_EQ(dialogs.messages(), QStringList{"Please select a menu item."});
-    EXPECT_EQ(dialogs.calls().last().icon, platform::vbNoIcon);
+    ASSERT_TRUE(dialogs.showed(-1, {"Please select a menu item.", platform::vbNoIcon, "MVV4"}));
 
     dlg.cmdRemAll->click();
     EXPECT_EQ(texts(dlg.lstRemoved), (QStringList{"A", "B", "C"}));
@@ -313,13 +312,10 @@ TEST_F(UserDefTest, OpeningAnEntryOpensItsFileAndNothingElse)
     associated = false;
     modUserMenu::OpenUserEntry("a; b $(touch pwned)");
     ASSERT_EQ(dialogs.calls().size(), 2);
-    EXPECT_EQ(dialogs.calls()[0].text, missing + " not found.");
-    EXPECT_EQ(dialogs.calls()[0].icon, platform::vbNoIcon);
-    EXPECT_EQ(dialogs.calls()[0].title, "MVV4");
-    EXPECT_EQ(dialogs.calls()[1].text,
-              "This file type is unknown or is not associated\r\nwith a program. Unable to open file.");
-    EXPECT_EQ(dialogs.calls()[1].icon, platform::vbExclamation);
-    EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
+    EXPECT_TRUE(dialogs.showed(0, {missing + " not found.", platform::vbNoIcon, "MVV4"}));
+    EXPECT_TRUE(dialogs.showed(
+        1, {"This file type is unknown or is not associated\r\nwith a program. Unable to open file.",
+            platform::vbExclamation}));
     EXPECT_EQ(opened.size(), 2);
 }
 

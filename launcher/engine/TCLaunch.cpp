@@ -351,9 +351,9 @@ QString RefusedDosName(const QString& tcText)
     return QString();
 }
 
-QString SetupTCLaunch(const QString& tcText, const QString& gameFolder)
+QString SetupTCLaunch(const QString& tcText, const QString& gameFolder, bool namesChecked)
 {
-    if (const QString refusal = RefusedDosName(tcText); !refusal.isEmpty()) {
+    if (const QString refusal = namesChecked ? QString() : RefusedDosName(tcText); !refusal.isEmpty()) {
         platform::warn(refusal);
         return "ERROR";
     }

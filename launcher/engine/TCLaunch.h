@@ -33,7 +33,8 @@ QString RefusedDosName(const QString& tcText);
 // settings and saved games (*.EXE, *.COM, *.BAT, *.GRP, *.CFG, *.SAV,
 // COMMIT.DAT) are set aside as under "Rename"; other shadowed files go. Returns "" without a TC, the switches
 // (" /gMYTC.GRP /xMYTC.CON") after an install, or "ERROR" after its message.
-QString SetupTCLaunch(const QString& tcText, const QString& gameFolder);
+// namesChecked: RefusedDosName has just passed tcText, so it is not asked again.
+QString SetupTCLaunch(const QString& tcText, const QString& gameFolder, bool namesChecked = false);
 
 // Undoes the recorded launch, silently. False when a step could not be
 // undone (a file in the way, the game folder out of reach, a step that does

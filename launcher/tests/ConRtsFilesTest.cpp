@@ -1,6 +1,7 @@
 #include "ConRtsFiles.h"
 
 #include "LauncherTestUtil.h"
+#include "ScopedEnvironment.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -143,7 +144,7 @@ TEST(ConRtsFiles, AMissingOriginalStopsTheRestoreBeforeAnyChange)
     EXPECT_EQ(f.gameFiles(), kUntouched);
 
     // A program folder named with a trailing separator gets no second one.
-    qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(f.program + "/"));
+    ScopedEnvironment programDir("MORVANE_PROGRAM_DIR", QFile::encodeName(f.program + "/"));
     EXPECT_EQ(originalPath("MVUser", true), f.program + "/MVUserp.dat");
 
     // No game folder: a message, and nothing anywhere changes.

@@ -1,5 +1,6 @@
 #include "FakeWindowSystem.h"
 #include "LauncherTestUtil.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "TestEnv.h"
@@ -92,10 +93,10 @@ TEST(ConRtsPanel, ReturnToOriginalAsksWarnsAndConfirms)
         dialogs.answerMsg(platform::vbNo).answerMsg(platform::vbNo);
         deRts->click();
         deCon->click();
-        EXPECT_EQ(dialogs.messages(), (QStringList{"Return DUKE.RTS to original?",
-                                                   "Return USER, GAME, and DEFS cons to original?"}));
-        EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbYesNo);
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(
+            0, {"Return DUKE.RTS to original?", platform::vbNoIcon, "Morvane", platform::vbYesNo}));
+        EXPECT_TRUE(dialogs.showed(1, {"Return USER, GAME, and DEFS cons to original?", platform::vbNoIcon,
+                                       "Morvane", platform::vbYesNo}));
         EXPECT_EQ(rig.gameFile("DUKE.RTS"), "game DUKE.RTS");
     }
     {
@@ -169,8 +170,8 @@ TEST(ConRtsPanel, TerminateRestoresUnlessTheLaunchedGameStillRuns)
     // A DOSBox that runs on for a while, as the game does.
     const QString dosbox = rig.env.write("bin/dosbox", "#!/bin/sh\nexec sleep 3\n");
     QFile::setPermissions(dosbox, QFile::permissions(dosbox) | QFileDevice::ExeOwner);
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(dosbox));
     {
+        ScopedEnvironment runningDosbox("MORVANE_DOSBOX", QFile::encodeName(dosbox));
         ucComLn control;
         showMiscTab(control);
         ScriptedDialogs dialogs;
@@ -183,7 +184,6 @@ TEST(ConRtsPanel, TerminateRestoresUnlessTheLaunchedGameStillRuns)
         child<QToolBar>(control, "tbToolBar")->findChild<QAction*>("Launch")->trigger();
         EXPECT_EQ(rig.gameFile("DUKE.RTS"), "picked");
     }
-    qunsetenv("MORVANE_DOSBOX");
     EXPECT_EQ(rig.gameFile("DUKE.RTS"), "picked") << "the running game keeps its picked file";
     {
         ucComLn control;

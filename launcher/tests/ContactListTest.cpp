@@ -1,4 +1,5 @@
 #include "ContactList.h"
+#include "ScopedEnvironment.h"
 #include "Settings.h"
 #include "TestEnv.h"
 
@@ -111,7 +112,7 @@ TEST(ContactList, UinFileThatCannotBeWrittenIsReported)
 {
     TestEnv env;
     // The data folder's place is taken by a file.
-    qputenv("MORVANE_DATA_DIR", QFile::encodeName(env.write("blocked", "x") + "/sub"));
+    ScopedEnvironment dataDir("MORVANE_DATA_DIR", QFile::encodeName(env.write("blocked", "x") + "/sub"));
     EXPECT_EQ(writeUinFile("1"), QString());
 }
 

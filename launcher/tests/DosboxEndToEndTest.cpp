@@ -5,6 +5,7 @@
 #include "ConsoleWatch.h"
 #include "LauncherTestUtil.h"
 #include "Process.h"
+#include "ScopedEnvironment.h"
 #include "Settings.h"
 #include "StartedPrograms.h"
 #include "TestEnv.h"
@@ -12,16 +13,17 @@
 #include "XServer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QMap>
 #include <QProcess>
+#include <QProperty>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
 #include <csignal>
-#include <optional>
 
 using platform::WindowId;
 
@@ -101,33 +103,6 @@ private:
         return done;
     }
     platform::X11WindowSystem m_x11;
-};
-
-// Sets environment variables while it lives.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const QList<QByteArray>& names, const QByteArray& value)
-    {
-        for (const QByteArray& name : names) {
-            m_old.append(
-                {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
-            qputenv(name, value);
-        }
-    }
-    ~ScopedEnvironment()
-    {
-        for (const auto& [name, value] : m_old)
-            if (value)
-                qputenv(name, *value);
-            else
-                qunsetenv(name);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    QList<QPair<QByteArray, std::optional<QByteArray>>> m_old;
 };
 
 // Every file below a folder with its bytes, by relative path.
@@ -234,9 +209,18 @@ void playAGameWithATC(XServer::Manager manager)
     EXPECT_EQ(env.read("duke3d/E1L1.MAPorg"), "the user's map");
     EXPECT_EQ(tmrDosWin->interval(), kFirstTickMs);
     const bool ended = QTest::qWaitFor([&] { return !tmrDosWin->isActive(); }, 30000);
-    // A clean-up run twice would take a tick after the watch ended.
-    QTest::qWait(4 * kTickMs);
     ASSERT_TRUE(ended) << "the watch still runs after 30 s";
+    // A clean-up run twice would take a tick after the watch ended: a stopped
+    // timer ticks no more, so once what its last tick left queued has run,
+    // it must still be stopped.
+    const qsizetype ticksAtTheEnd = ticks.size();
+    int restarts = 0;
+    const QPropertyNotifier restarted = tmrDosWin->bindableActive().addNotifier([&] { ++restarts; });
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(restarts, 0);
+    EXPECT_FALSE(tmrDosWin->isActive());
+    EXPECT_EQ(ticks.size(), ticksAtTheEnd);
 
     EXPECT_EQ(windows.pids.size(), 1) << "the watch looks at the game it launched only";
     int seen = 0;

@@ -1,6 +1,7 @@
 #include "ICLaunch.h"
 #include "FakeWindowSystem.h"
 #include "LauncherTestUtil.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 #include "rtbText.h"
@@ -53,19 +54,12 @@ struct Rig {
     {
         env.write("ic/ic.ini", kIni);
         env.write("ic/IC.EXE", "stand-in");
-        wine = env.write("wine.sh", "#!/bin/sh\npwd >> '" + QFile::encodeName(log) +
-                                        "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
-                                        QFile::encodeName(log) + "'; done\n");
-        QFile::setPermissions(wine, QFile::permissions(wine) | QFile::ExeOwner);
-        qputenv("MORVANE_WINE", QFile::encodeName(wine));
+        wine = env.recordingScript("wine.sh", log, TestEnv::Record::FolderAndArguments);
+        environment.set("MORVANE_WINE", QFile::encodeName(wine));
         desktop.log = &events;
         platform::WindowSystem::install(&desktop);
     }
-    ~Rig()
-    {
-        platform::WindowSystem::install(nullptr);
-        qunsetenv("MORVANE_WINE");
-    }
+    ~Rig() { platform::WindowSystem::install(nullptr); }
 
     // The tool's main window with its buttons; the press of one opens its dialog.
     WindowId addTool(qint64 pid = 0)
@@ -109,6 +103,7 @@ struct Rig {
     QString ic = env.folder("ic");
     QString log = env.file("wine.log");
     QString wine;
+    ScopedEnvironment environment;
     Desktop desktop;
     rtbText buffer;
     QStringList events;
@@ -246,10 +241,7 @@ TEST(ICLaunch, EachWaitEndsWithThePlayersInstructions)
         QStringList presses = rig.events;
         presses.removeAll("pause");
         EXPECT_EQ(presses, c.presses);
-        EXPECT_EQ(dialogs.messages(), QStringList{c.message});
-        ASSERT_FALSE(dialogs.calls().isEmpty());
-        EXPECT_EQ(dialogs.calls().first().icon, platform::vbInformation);
-        EXPECT_EQ(dialogs.calls().first().title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(0, {c.message, platform::vbInformation}));
     }
 }
 
@@ -285,7 +277,8 @@ TEST(ICLaunch, AFailedStartOrIniSaysWhyAndStops)
          rig.ic + "/ic.ini not found.\r\nLaunch aborted."},
         {"no ic.exe", [](Rig& r) { QFile::remove(r.ic + "/IC.EXE"); },
          rig.ic + "/ic.exe not found.\r\nLaunch aborted."},
-        {"no Wine", [](Rig& r) { qputenv("MORVANE_WINE", QFile::encodeName(r.env.file("none/wine"))); },
+        {"no Wine",
+         [](Rig& r) { r.environment.set("MORVANE_WINE", QFile::encodeName(r.env.file("none/wine"))); },
          rig.env.file("none/wine") + " not found. It runs Windows programs.\r\nLaunch aborted."},
     };
     for (const auto& c : cases) {
@@ -296,8 +289,8 @@ TEST(ICLaunch, AFailedStartOrIniSaysWhyAndStops)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         EXPECT_FALSE(r.launch().LaunchICJoin(r.ic, "Ann", "10.0.0.1"));
-        EXPECT_EQ(dialogs.messages(), QStringList{QString(c.message).replace(rig.env.path(), r.env.path())});
-        EXPECT_EQ(dialogs.calls().first().icon, platform::vbExclamation);
+        EXPECT_TRUE(dialogs.showed(
+            0, {QString(c.message).replace(rig.env.path(), r.env.path()), platform::vbExclamation}));
         EXPECT_TRUE(r.events.isEmpty());
         EXPECT_FALSE(QFile::exists(r.log));
         EXPECT_TRUE(r.buffer.text().isEmpty());

@@ -2,6 +2,7 @@
 #include "FakeWindowSystem.h"
 #include "LauncherTestUtil.h"
 #include "MaskedBox.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "Shell.h"
@@ -98,9 +99,7 @@ TEST(ICPanel, TickingRefusesWithoutTheToolsFolderOrItsIni)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         clickBox(control, "chkIC");
-        EXPECT_EQ(dialogs.messages(), QStringList{(c.folderSet ? ic : QString()) + c.message});
-        EXPECT_EQ(dialogs.calls().first().icon, platform::vbExclamation);
-        EXPECT_EQ(dialogs.calls().first().title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(0, {(c.folderSet ? ic : QString()) + c.message, platform::vbExclamation}));
         EXPECT_FALSE(checked(control, "chkIC"));
         EXPECT_TRUE(enabledIn(control).isEmpty());
     }
@@ -324,11 +323,8 @@ TEST(ICPanel, LaunchJoinsThroughTheToolAndLeavesTheGameAlone)
     TestEnv& env = folder.env;
     env.write("ic/ic.exe", "stand-in");
     const QString log = env.file("wine.log");
-    const QString wine = env.write("wine.sh", "#!/bin/sh\npwd >> '" + QFile::encodeName(log) +
-                                                  "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
-                                                  QFile::encodeName(log) + "'; done\n");
-    QFile::setPermissions(wine, QFile::permissions(wine) | QFile::ExeOwner);
-    qputenv("MORVANE_WINE", QFile::encodeName(wine));
+    const QString wine = env.recordingScript("wine.sh", log, TestEnv::Record::FolderAndArguments);
+    ScopedEnvironment wineProgram("MORVANE_WINE", QFile::encodeName(wine));
     const QString game = env.folder("duke3d");
     const QByteArray cfg = "[Comm Setup]\r\nSocketNumber = 0x1\r\nNumberPlayers = 3\r\n";
     const QByteArray commit = "[Commit]\r\nCOMMTYPE = 1\r\n";
@@ -348,8 +344,7 @@ TEST(ICPanel, LaunchJoinsThroughTheToolAndLeavesTheGameAlone)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         launch->trigger();
-        EXPECT_EQ(dialogs.messages(), QStringList{"Please select IC launch options."});
-        EXPECT_EQ(dialogs.calls().first().icon, platform::vbInformation);
+        EXPECT_TRUE(dialogs.showed(0, {"Please select IC launch options.", platform::vbInformation}));
     }
     choose(control, "optJoin");
     auto* ip = child<MaskedBox>(control, "mskIcIp");
@@ -369,5 +364,4 @@ TEST(ICPanel, LaunchJoinsThroughTheToolAndLeavesTheGameAlone)
     EXPECT_EQ(env.read("duke3d/COMMIT.DAT"), commit);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     platform::WindowSystem::install(nullptr);
-    qunsetenv("MORVANE_WINE");
 }

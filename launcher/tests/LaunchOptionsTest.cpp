@@ -221,9 +221,7 @@ TEST(LaunchOptions, ValidationShowsTheFirstMissingItem)
             continue;
         }
         ASSERT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text, c.message);
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_TRUE(dialogs.showed(0, {c.message, platform::vbExclamation}));
     }
 }
 

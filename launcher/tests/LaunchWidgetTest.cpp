@@ -129,8 +129,8 @@ TEST(LaunchThroughTheControl, ATCFileDosCannotOpenStopsTheLaunchBeforeAnyWrite)
     dialogs.answerMsg(platform::vbOK);
     pressLaunch(control);
 
-    EXPECT_EQ(dialogs.messages(), QStringList{platform::files::dosNameRefusal(con) + "\r\nLaunch aborted."});
-    EXPECT_EQ(dialogs.calls().value(0).icon, platform::vbExclamation);
+    EXPECT_TRUE(dialogs.showed(
+        0, {platform::files::dosNameRefusal(con) + "\r\nLaunch aborted.", platform::vbExclamation}));
     EXPECT_EQ(launched.count(), 0);
     EXPECT_FALSE(QFile::exists(rig.log));
     EXPECT_EQ(QDir(rig.game).entryList(QDir::Files, QDir::Name), before);

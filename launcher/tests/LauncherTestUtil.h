@@ -1,6 +1,8 @@
 #pragma once
 
+#include "GroupBytes.h"
 #include "ListCombo.h"
+#include "ScopedEnvironment.h"
 #include "Settings.h"
 #include "Shell.h"
 #include "TestEnv.h"
@@ -11,7 +13,6 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QUrl>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,8 @@ inline void clickBox(ucComLn& control, const QString& name)
 struct RecordingDosbox {
     explicit RecordingDosbox(const TestEnv& env) : log(env.file("dosbox.log"))
     {
-        qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("dosbox.sh", log)));
+        program.set("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("dosbox.sh", log)));
     }
-    ~RecordingDosbox() { qunsetenv("MORVANE_DOSBOX"); }
-    RecordingDosbox(const RecordingDosbox&) = delete;
-    RecordingDosbox& operator=(const RecordingDosbox&) = delete;
 
     // The arguments DOSBox got, once it has had them all.
     QStringList arguments() const
@@ -93,6 +91,7 @@ struct RecordingDosbox {
     }
 
     QString log;
+    ScopedEnvironment program;
 };
 
 // A game folder with stand-ins for the game's programs and its DUKE3D.CFG,
@@ -115,25 +114,6 @@ struct StandInGame {
     RecordingDosbox dosbox{env};
     QString log = dosbox.log;
 };
-
-using Members = QList<QPair<QByteArray, QByteArray>>; // stored name, data
-
-// A group file holding the members, as the game writes one.
-inline QByteArray groupOf(const Members& members)
-{
-    QByteArray out("KenSilverman");
-    auto number = [](qint32 n) {
-        QByteArray b(4, '\0');
-        qToLittleEndian(n, b.data());
-        return b;
-    };
-    out += number(qint32(members.size()));
-    for (const auto& [name, data] : members)
-        out += name.leftJustified(12, '\0', true) + number(qint32(data.size()));
-    for (const auto& m : members)
-        out += m.second;
-    return out;
-}
 
 // Catches what the shell would open while it lives.
 struct ShellSpy {
@@ -173,7 +153,7 @@ inline QString defineMyTC(const TestEnv& env, const QString& game)
 struct GameWithOriginals {
     explicit GameWithOriginals(const QString& folderName) : game(env.folder(folderName))
     {
-        qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
+        programDir.set("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
         for (const char* name : {"USER.CON", "GAME.CON", "DEFS.CON", "DUKE.RTS"})
             env.write(folderName + "/" + name, QByteArray("game ") + name);
         for (const char* stem : {"MVUser", "MVGame", "MVDefs", "MVDuke"}) {
@@ -181,13 +161,10 @@ struct GameWithOriginals {
             env.write(QString("program/") + stem + "p.dat", QByteArray("1.5 ") + stem);
         }
     }
-    ~GameWithOriginals() { qunsetenv("MORVANE_PROGRAM_DIR"); }
-    GameWithOriginals(const GameWithOriginals&) = delete;
-    GameWithOriginals& operator=(const GameWithOriginals&) = delete;
-
     QByteArray gameFile(const char* name) const { return readAll(game + "/" + name); }
 
     TestEnv env;
     QString game;
     QString program = env.folder("program");
+    ScopedEnvironment programDir;
 };

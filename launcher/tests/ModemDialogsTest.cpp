@@ -94,13 +94,12 @@ TEST(frmNewModem, ChecksInOrderAndAddsToTheDialogBelow)
     add.cmdOK->click();
     add.txtHangUpString->setText("ATH");
     add.cmdOK->click();
-    EXPECT_EQ(dialogs.messages(),
-              (QStringList{"Please enter the Modem Name.", "Please enter the Initialization String.",
-                           "Please enter the Hang Up String.",
-                           "Modem name already exists. Please edit the existing\r\n"
-                           "modem string or save as a different name."}));
-    EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
-    EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+    const QString expected[] = {"Please enter the Modem Name.", "Please enter the Initialization String.",
+                                "Please enter the Hang Up String.",
+                                "Modem name already exists. Please edit the existing\r\n"
+                                "modem string or save as a different name."};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(dialogs.showed(i, {expected[i], platform::vbExclamation}));
     EXPECT_EQ(ModemSettings::modemNames(), QStringList{"Hayes"});
 
     add.txtModemName->setText("Sportster");

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProperty>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -238,11 +239,13 @@ TEST(GameTimerControl, SetUpPauseStartCancelExpiryAndBeeps)
     for (int minute = 1; minute <= 4; ++minute)
         fireTimer(control, "tmrGameTimer");
     EXPECT_FALSE(beep->isActive());
-    // A second launch does not begin the pending minute again.
-    const int remaining = tick->remainingTime();
-    QTest::qWait(20);
+    // A second launch does not begin the pending minute again: a restart
+    // would stop the running timer and start it anew.
+    int activeChanges = 0;
+    const QPropertyNotifier restarts = tick->bindableActive().addNotifier([&] { ++activeChanges; });
     pressToolbar(control, "Launch");
-    EXPECT_LT(tick->remainingTime(), remaining);
+    EXPECT_TRUE(tick->isActive());
+    EXPECT_EQ(activeChanges, 0);
     EXPECT_EQ(control.gameTimer().elapsedMs(), 4 * 60000);
 
     // The fifth minute: the beep starts and the dialog opens, once, even at a further expiry.
@@ -281,8 +284,7 @@ TEST(GameTimerControl, RefusedWhenTheLauncherClosesAfterALaunch)
     dialogs.answerMsg(platform::vbOK);
     pressToolbar(control, "Timer");
     ASSERT_EQ(dialogs.calls().size(), 1);
-    EXPECT_EQ(dialogs.calls()[0].text, "Morvane is configured to Close\nafter Launching. You will need to\n"
-                                       "reconfigure the Launch Preference\nbefore using the Game Timer.");
-    EXPECT_EQ(dialogs.calls()[0].title, "mvcomln");
-    EXPECT_EQ(dialogs.calls()[0].icon, platform::vbNoIcon);
+    EXPECT_TRUE(dialogs.showed(0, {"Morvane is configured to Close\nafter Launching. You will need to\n"
+                                   "reconfigure the Launch Preference\nbefore using the Game Timer.",
+                                   platform::vbNoIcon, "mvcomln"}));
 }

@@ -1,5 +1,6 @@
 #include "Settings.h"
 #include "LauncherTestUtil.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "TestEnv.h"
 
@@ -158,7 +159,7 @@ TEST(LauncherSettings, TerminateRemovesTheContactFile)
 TEST(LauncherSettings, TerminateWithoutGameFolderTouchesNoFile)
 {
     TestEnv env;
-    qputenv("MORVANE_PROGRAM_DIR", env.folder("program").toLocal8Bit());
+    ScopedEnvironment programDir("MORVANE_PROGRAM_DIR", env.folder("program").toLocal8Bit());
     for (const char* original : {"MVDuke.dat", "MVUser.dat", "MVGame.dat", "MVDefs.dat"})
         env.write(QStringLiteral("program/") + original, "original");
     SaveSetting("Prefs", "RTSpref", "Yes");
@@ -187,7 +188,6 @@ TEST(LauncherSettings, TerminateWithoutGameFolderTouchesNoFile)
     for (const QString& f : rootFiles)
         if (QFileInfo::exists(f)) after << f;
     EXPECT_EQ(after, before);
-    qunsetenv("MORVANE_PROGRAM_DIR");
 }
 
 TEST(LauncherShell, MovingOverAPanelRestoresTheDefaultPointer)

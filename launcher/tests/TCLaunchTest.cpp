@@ -192,8 +192,9 @@ TEST(TCLaunch, RefusalsTouchNothing)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         EXPECT_EQ(SetupTCLaunch("MyTC", rig.game), "ERROR") << c.what;
-        EXPECT_EQ(dialogs.messages(), QStringList{QString(c.message).arg(rig.game, rig.tcFolder)}) << c.what;
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_TRUE(
+            dialogs.showed(0, {QString(c.message).arg(rig.game, rig.tcFolder), platform::vbExclamation}))
+            << c.what;
         EXPECT_EQ(snapshot(rig.env.path()), before) << c.what;
         EXPECT_EQ(GetSetting("TCSettings", "TCLaunched"), "") << c.what;
     }
@@ -399,7 +400,7 @@ TEST(TCLaunch, DeleteKeepsTheGamesOwnFiles)
     SaveSetting("TCSettings", "Directory Cleanup", "Delete");
     const QStringList own{"DUKE3D.GRP", "DUKE3D.EXE", "COMMIT.EXE", "DUKE3D.CFG",
                           "GAME0.SAV",  "commit.dat", "SETUP.COM",  "GO.BAT"};
-    Members members{{"E1L1.MAP", "tc map"}};
+    GroupMembers members{{"E1L1.MAP", "tc map"}};
     for (const QString& name : own) {
         members.append({name.toUpper().toLatin1(), "tc " + name.toLatin1()});
         rig.env.write("duke3d/" + name, "the game's " + name.toLatin1());

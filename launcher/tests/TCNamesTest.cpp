@@ -5,8 +5,6 @@
 #include "Settings.h"
 #include "TestEnv.h"
 
-#include <QtEndian>
-
 #include <gtest/gtest.h>
 
 using namespace comln::tc;
@@ -15,8 +13,7 @@ using platform::settings::SaveSetting;
 namespace {
 
 // Defines TC `name` with its tag and a group holding the members.
-void defineTC(const TestEnv& env, const QString& name, const QString& tag,
-              const QList<QPair<QByteArray, QByteArray>>& members)
+void defineTC(const TestEnv& env, const QString& name, const QString& tag, const GroupMembers& members)
 {
     SaveSetting("DefinedTCs", name + "VersionComp", tag);
     SaveSetting("DefinedTCs", name + "NAME", name);

@@ -104,15 +104,20 @@ TEST(TCRunFollower, EachLaunchIsCleanedUpOnce)
 // Its own timer follows a real process to its end.
 TEST(TCRunFollower, FollowsARealProcessToItsEnd)
 {
-    QProcess sleeper;
-    sleeper.start("sleep", {"1"});
-    ASSERT_TRUE(sleeper.waitForStarted());
+    // It runs until the test closes its input.
+    QProcess game;
+    game.start("cat", {});
+    ASSERT_TRUE(game.waitForStarted());
     int cleanUps = 0;
     TCRunFollower follower({[&] { ++cleanUps; }, {}});
-    follower.launched(sleeper.processId(), true);
-    QTest::qWait(200);
-    EXPECT_EQ(cleanUps, 0);
+    follower.launched(game.processId(), true);
+    follower.poll();
+    EXPECT_EQ(cleanUps, 0) << "the game still runs";
+    game.closeWriteChannel();
+    ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return cleanUps == 1; }, 10000));
-    QTest::qWait(2 * TCRunFollower::kPollMs);
+    EXPECT_FALSE(follower.following());
+    // A look after the clean-up does not clean up again.
+    follower.poll();
     EXPECT_EQ(cleanUps, 1);
 }

@@ -137,8 +137,7 @@ TEST(frmTelBook, RenameMovesTheRecordAndDuplicatesAreRefused)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         press(book, "Save");
-        EXPECT_EQ(dialogs.messages(), QStringList{"A contact named ALICE already exists."});
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(0, {"A contact named ALICE already exists.", platform::vbExclamation}));
     }
     EXPECT_TRUE(editing(book));
     EXPECT_EQ(ContactList::names(), (QStringList{"Alice", "Bob"}));
@@ -192,12 +191,9 @@ TEST(frmTelBook, DeleteCancelAndTheQuestions)
         .answerMsg(platform::vbYes);
     press(book, "Delete");
     EXPECT_EQ(listed(book).size(), 3);
-    const auto& ask = dialogs.calls().last();
-    EXPECT_EQ(ask.text, "Are you sure you want to delete this record?");
-    EXPECT_EQ(ask.title, "Delete Record?");
-    EXPECT_EQ(ask.buttons, platform::vbYesNo);
-    EXPECT_EQ(ask.icon, platform::vbQuestion);
-    EXPECT_EQ(ask.defaultButton, 1); // No
+    EXPECT_TRUE(dialogs.showed(-1, {"Are you sure you want to delete this record?", platform::vbQuestion,
+                                    "Delete Record?", platform::vbYesNo}));
+    EXPECT_EQ(dialogs.calls().last().defaultButton, 1); // No
     for (int i = 0; i < 3; ++i)
         press(book, "Delete");
     EXPECT_TRUE(listed(book).isEmpty());
@@ -215,9 +211,8 @@ TEST(frmTelBook, DeleteCancelAndTheQuestions)
     type<QLineEdit>(book, "txtIcqUIN", "5");
     dialogs.answerMsg(platform::vbNo);
     child<QPushButton>(book, "cmdCancel")->click();
-    EXPECT_EQ(dialogs.calls().last().text, "Do you wish to save changes?");
-    EXPECT_EQ(dialogs.calls().last().title, "mvcomln");
-    EXPECT_EQ(dialogs.calls().last().buttons, platform::vbYesNoCancel);
+    EXPECT_TRUE(dialogs.showed(
+        -1, {"Do you wish to save changes?", platform::vbNoIcon, "mvcomln", platform::vbYesNoCancel}));
     EXPECT_EQ(platform::settings::GetSetting("ContactList", "DeeICQUIN", "none"), "none");
 }
 

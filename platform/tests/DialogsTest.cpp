@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "QtDialogs.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "Shell.h"
 #include "TestEnv.h"
@@ -29,10 +30,7 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecords)
     EXPECT_EQ(r.files, QStringList{"/a/b.grp"});
     EXPECT_EQ(Dialogs::instance()->chooseFolder("Pick", "/"), ""); // cancelled
     ASSERT_EQ(d.calls().size(), 4);
-    EXPECT_EQ(d.calls()[0].text, "Delete?");
-    EXPECT_EQ(d.calls()[0].buttons, vbYesNo);
-    EXPECT_EQ(d.calls()[0].icon, vbQuestion);
-    EXPECT_EQ(d.calls()[0].title, "Morvane");
+    EXPECT_TRUE(d.showed(0, {"Delete?", vbQuestion, "Morvane", vbYesNo}));
     EXPECT_EQ(d.calls()[0].defaultButton, 1);
     EXPECT_EQ(d.pending(), 0);
 }
@@ -56,6 +54,39 @@ TEST(Dialogs, ScriptedBlocksAreStrict)
         "never asked for");
     // Outside any block the test main's dialogs refuse every call.
     EXPECT_NONFATAL_FAILURE(MsgBox("Stray", vbOKOnly, "Morvane"), "outside a scripted block");
+}
+
+// The one-call message check passes only on all four fields and says which differ.
+TEST(Dialogs, ShowedComparesTheWholeMessageBox)
+{
+    ScriptedDialogs d;
+    d.answerMsg(vbOK).answerInput("x").answerMsg(vbNo);
+    MsgBox("Saved.", vbOKOnly | vbInformation, "Morvane");
+    Dialogs::instance()->inputBox("Name", "Morvane", "", nullptr);
+    MsgBox("Overwrite?", vbYesNo, "Packwell");
+
+    EXPECT_TRUE(d.showed(0, {"Saved.", vbInformation}));
+    EXPECT_TRUE(d.showed(2, {"Overwrite?", vbNoIcon, "Packwell", vbYesNo}));
+    EXPECT_TRUE(d.showed(-1, {"Overwrite?", vbNoIcon, "Packwell", vbYesNo}));
+    const struct {
+        int index;
+        Message expected;
+        const char* says;
+    } cases[] = {
+        {0, {"Saved!", vbInformation}, "text \"Saved.\", expected \"Saved!\""},
+        {0, {"Saved.", vbExclamation}, "icon \"vbInformation\", expected \"vbExclamation\""},
+        {0, {"Saved.", vbInformation, "MVV4"}, "title \"Morvane\", expected \"MVV4\""},
+        {0, {"Saved.", vbInformation, "Morvane", vbYesNo}, "buttons \"vbOKOnly\", expected \"vbYesNo\""},
+        {2, {"Overwrite?"}, "title \"Packwell\", expected \"Morvane\""},
+        {1, {"Name"}, "call 1 is not a message box: input box"},
+        {3, {"Saved."}, "no call 3 among 3"},
+        {-4, {"Saved."}, "no call -4 among 3"},
+    };
+    for (const auto& c : cases) {
+        const testing::AssertionResult result = d.showed(c.index, c.expected);
+        EXPECT_FALSE(result) << c.says;
+        EXPECT_NE(std::string(result.message()).find(c.says), std::string::npos) << result.message();
+    }
 }
 
 TEST(Dialogs, FiltersMatchNamesWithoutADot)
@@ -94,10 +125,9 @@ TEST(Shell, OpensFilesAndWebAddressesOnly)
 TEST(Dialogs, FormsStartInTheHomeFolderAndSavedNamesGetTheDefaultSuffix)
 {
     TestEnv env;
-    const QByteArray oldHome = qgetenv("HOME");
     const QString home = env.folder("home");
-    qputenv("HOME", QFile::encodeName(home));
     {
+        ScopedEnvironment homeFolder("HOME", QFile::encodeName(home));
         ScriptedDialogs d;
         d.answerFiles({"/a/b.grp"}).answerSave("/a/MYTC").answerFolder("/a").answerFiles({"/c/d.con"});
         FileDialogRequest request;
@@ -112,7 +142,6 @@ TEST(Dialogs, FormsStartInTheHomeFolderAndSavedNamesGetTheDefaultSuffix)
             EXPECT_EQ(d.calls()[i].request.initialFolder, home) << i;
         EXPECT_EQ(d.calls()[3].request.initialFolder, "/remembered");
     }
-    qputenv("HOME", oldHome);
 
     const struct {
         const char* path;
@@ -160,9 +189,8 @@ TEST(Dialogs, LongDetailsScrollAndTheBoxFitsA1280x800Screen)
     d.answerMsg(vbOK);
     MsgBoxWithDetails("Summary.", "a\nb", vbOKOnly | vbExclamation, "Morvane");
     ASSERT_EQ(d.calls().size(), 1);
-    EXPECT_EQ(d.calls()[0].text, "Summary.");
+    EXPECT_TRUE(d.showed(0, {"Summary.", vbExclamation}));
     EXPECT_EQ(d.calls()[0].details, "a\nb");
-    EXPECT_EQ(d.calls()[0].icon, vbExclamation);
 }
 
 TEST(Shell, AFailedOpenIsReportedInOneMessage)
@@ -177,9 +205,8 @@ TEST(Shell, AFailedOpenIsReportedInOneMessage)
         EXPECT_FALSE(shell::ShellOpenOrReport(env.file("missing.txt")));
         const QString message =
             "This file type is unknown or is not associated\r\nwith a program. Unable to open file.";
-        EXPECT_EQ(d.messages(), QStringList({message, message}));
-        EXPECT_EQ(d.calls()[0].title, "Morvane");
-        EXPECT_EQ(d.calls()[0].icon, vbExclamation);
+        EXPECT_TRUE(d.showed(0, {message, vbExclamation}));
+        EXPECT_TRUE(d.showed(1, {message, vbExclamation}));
     }
     shell::setOpener([](const QUrl&) { return true; });
     EXPECT_TRUE(shell::ShellOpenOrReport(doc)); // no dialog
@@ -226,9 +253,5 @@ TEST(Dialogs, OneFileRequestsAskForTheFirstFilterAndAnswerTheFileOrNothing)
     EXPECT_EQ(d.calls()[2].request.fileName, "My TC.tcs");
     EXPECT_EQ(d.calls()[2].request.defaultSuffix, "tcs");
     EXPECT_TRUE(d.calls()[4].request.multiSelect);
-    const ScriptedDialogs::Call& box = d.calls()[5];
-    EXPECT_EQ(box.text, "GAME.CON not found.");
-    EXPECT_EQ(box.title, "Morvane");
-    EXPECT_EQ(box.buttons, vbOKOnly);
-    EXPECT_EQ(box.icon, vbExclamation);
+    EXPECT_TRUE(d.showed(5, {"GAME.CON not found.", vbExclamation}));
 }

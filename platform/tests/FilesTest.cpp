@@ -1,16 +1,47 @@
 #include "Files.h"
 #include "AppFolders.h"
 #include "PathParts.h"
+#include "ScopedEnvironment.h"
 #include "TestEnv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdarg>
+
 #include <gtest/gtest.h>
 
 using namespace platform::files;
 using platform::files::parts::nameOf;
+
+namespace {
+
+// Files created relative to this folder descriptor get the mode of a vfat
+// mount (the mount's own, whatever was asked), as the platform library sees it.
+int g_ignoresCreationMode = -1;
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int openat(int at, const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = mode_t(va_arg(args, int));
+        va_end(args);
+    }
+    using Openat = int (*)(int, const char*, int, ...);
+    static const auto real = reinterpret_cast<Openat>(::dlsym(RTLD_NEXT, "openat"));
+    const int fd = real(at, path, flags, mode);
+    if (fd >= 0 && (flags & O_CREAT) && at >= 0 && at == g_ignoresCreationMode) ::fchmod(fd, 0755);
+    return fd;
+}
 
 namespace {
 
@@ -72,13 +103,15 @@ TEST(Files, NamesGivenToDosAreEightThreeOfLegalCharactersAndNoDevice)
     const char* passing[] = {"MYTC.GRP", "mytc.con", "E1L1.MAP", "MV98.map", "12345678.123", "A", "README",
                              "MY_TC.GRP", "MY-TC.CON", "TC~1.GRP", "X.C", "!#$%&'()", "@^`{}~.-_",
                              // a name like a device's, but longer or shorter
-                             "CONS.GRP", "NULL", "COM0.CON", "COM10", "LPT.GRP", "CLOCK.CON", "AUX1.GRP"};
+                             "CONS.GRP", "NULL", "COM0.CON", "COM10", "LPT.GRP", "CLOCK.CON", "AUX1.GRP",
+                             // only the last component of a path is given to DOS
+                             "A/B.GRP", "MY TC/MYTC.GRP"};
     for (const char* name : passing)
-        EXPECT_TRUE(isDosName(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(dosNameRefusal(QString::fromLatin1(name)).isEmpty()) << name;
 
     QStringList refused{"",          "MY TC.GRP", " MYTC.GRP", "MYTC.GRP ", "MYTC.GR P", "123456789.GRP",
                         "MYTC.GRPX", "MYTC.",     ".GRP",      ".",         "..",        "MY.TC.GRP",
-                        "A\\B.GRP",  "A/B.GRP",   "A:B.GRP",   "A\tB.GRP",  "A\nB.GRP",  "A\x7f.GRP"};
+                        "A\\B.GRP",  "A:B.GRP",   "A\tB.GRP",  "A\nB.GRP",  "A\x7f.GRP"};
     refused << QString::fromLatin1("\xe9T\xe9.GRP");
     for (char c : QByteArray("\"+,;=[]*?<>|"))
         refused << QString("A%1B.GRP").arg(QChar(c));
@@ -88,7 +121,7 @@ TEST(Files, NamesGivenToDosAreEightThreeOfLegalCharactersAndNoDevice)
     for (const QString& device : devices)
         refused << device << device.toLower() + ".grp" << device + ".CON";
     for (const QString& name : refused)
-        EXPECT_FALSE(isDosName(name)) << name.toStdString();
+        EXPECT_FALSE(dosNameRefusal(name).isEmpty()) << name.toStdString();
 }
 
 TEST(Files, DosNameRefusalNamesTheFileWhyAndWhatDosNeeds)
@@ -311,11 +344,36 @@ TEST(Files, SafeWriterReplacesOnlyOnCommit)
     EXPECT_FALSE(f.open(env.path() + "/missing/A.TXT"));
 }
 
+TEST(Files, AReplacedReadOnlyFileStaysReadOnlyWhereTheCreationModeIsIgnored)
+{
+    TestEnv env;
+    const QString dir = env.folder("out");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup;
+    const QFile::Permissions writable = readOnly | QFile::WriteOwner | QFile::WriteUser;
+    for (const QFile::Permissions old : {readOnly, writable}) {
+        const QString target = env.write("out/A.TXT", "old");
+        QFile::setPermissions(target, old);
+        FolderIndex index(dir);
+        struct stat st {
+        };
+        ASSERT_EQ(::fstatat(index.fd(), "A.TXT", &st, AT_SYMLINK_NOFOLLOW), 0);
+        g_ignoresCreationMode = index.fd();
+        SafeWriter w;
+        const bool opened = w.openIn(index, "A.TXT", &st) && w.write("new", 3) && w.commit();
+        g_ignoresCreationMode = -1;
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(env.read("out/A.TXT"), "new");
+        EXPECT_EQ(bool(QFile::permissions(target) & QFile::WriteOwner), bool(old & QFile::WriteOwner));
+        QFile::setPermissions(target, writable);
+        QFile::remove(target);
+    }
+}
+
 TEST(Files, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder)
 {
     TestEnv env;
     const QString program = env.folder("prog");
-    qputenv("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
+    ScopedEnvironment programDir("MORVANE_PROGRAM_DIR", QFile::encodeName(program));
     const QString data = platform::folders::userDataFolder();
     env.write("data/MVUser.dat", "data");
     env.write("data/morvane.chm", "data");
@@ -324,5 +382,4 @@ TEST(Files, ProgramFilesAreFoundBesideTheProgramThenInTheDataFolder)
     EXPECT_EQ(platform::folders::programFile("MVUser.dat"), program + "/mvuser.DAT");
     EXPECT_EQ(platform::folders::programFile("morvane.chm"), data + "/morvane.chm");
     EXPECT_EQ(platform::folders::programFile("MVGame.dat"), program + "/MVGame.dat"); // in neither
-    qunsetenv("MORVANE_PROGRAM_DIR");
 }

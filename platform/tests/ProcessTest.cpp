@@ -1,4 +1,5 @@
 #include "Process.h"
+#include "ScopedEnvironment.h"
 #include "TestEnv.h"
 
 #include <QFile>
@@ -15,10 +16,9 @@ TEST(Process, DosProgramsStartThroughDosbox)
     const QString game = env.folder("Duke Nukem 3D");
     env.write("Duke Nukem 3D/DUKE3D.EXE", "MZ");
     const QString log = env.file("args.log");
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
+    ScopedEnvironment dosbox("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
 
     const StartResult r = startProgram(game + "/DUKE3D.EXE", " /v1 /l2", game, WindowStyle::Maximized);
-    qunsetenv("MORVANE_DOSBOX");
     ASSERT_TRUE(r.started) << r.error.toStdString();
     EXPECT_EQ(QString::fromUtf8(waitForFile(log)),
               "-c\nmount c \"" + game +
@@ -36,7 +36,7 @@ TEST(Process, DosboxGetsPercentSignsDoubledAndTheNameOnDisk)
     env.write("50%OFF%PATH/DUKE3D.EXE", "MZ");
     env.write("tools%/Build.Exe", "MZ");
     const QString log = env.file("args.log");
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
+    ScopedEnvironment dosbox("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
     const QString percents(125, '%');
     const struct {
         QString program, text, expected;
@@ -56,7 +56,6 @@ TEST(Process, DosboxGetsPercentSignsDoubledAndTheNameOnDisk)
         ASSERT_TRUE(r.started) << r.error.toStdString();
         EXPECT_EQ(waitForFile(log).toStdString(), c.expected.toStdString());
     }
-    qunsetenv("MORVANE_DOSBOX");
 }
 
 TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
@@ -68,7 +67,8 @@ TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
     EXPECT_EQ(r.error, game + "/SETUP.EXE not found.");
 
     env.write("game/COMMIT.EXE", "MZ");
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", env.file("args.log"))));
+    ScopedEnvironment dosbox("MORVANE_DOSBOX",
+                             QFile::encodeName(env.recordingScript("bin/dosbox", env.file("args.log"))));
     // DOS sees the tail with its leading blank: 125 characters of text fill its 126.
     r = startProgram(game + "/commit.exe", QString(126, 'x'), game);
     EXPECT_FALSE(r.started);
@@ -84,8 +84,6 @@ TEST(Process, RefusesMissingProgramsAndOverlongDosCommandLines)
         EXPECT_FALSE(r.started) << text;
         EXPECT_TRUE(r.error.startsWith("The command line for COMMIT.EXE holds")) << text;
     }
-
-    qunsetenv("MORVANE_DOSBOX");
 }
 
 // DOSBox runs each -c text as a batch line: a line break in the mount line's
@@ -94,7 +92,7 @@ TEST(Process, RefusesFoldersDosboxWouldReadAsCommands)
 {
     TestEnv env;
     const QString log = env.file("args.log");
-    qputenv("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
+    ScopedEnvironment dosbox("MORVANE_DOSBOX", QFile::encodeName(env.recordingScript("bin/dosbox", log)));
     const QString tools = env.folder("tools");
     env.write("tools/BUILD.EXE", "MZ");
     const struct {
@@ -122,7 +120,6 @@ TEST(Process, RefusesFoldersDosboxWouldReadAsCommands)
         }
     }
     EXPECT_EQ(dosFolderRefusal(env.path() + "/Duke Nukem 3D (50%)"), "");
-    qunsetenv("MORVANE_DOSBOX");
     EXPECT_FALSE(QFile::exists(log)) << "DOSBox was not started";
 }
 

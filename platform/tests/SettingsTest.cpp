@@ -143,11 +143,10 @@ TEST(Settings, AStoreThatCannotBeWrittenIsReportedOnceAndServesTheRun)
         DeleteSetting("Prefs", "HideDosWin");
         SaveSetting("Prefs", "LastVersion", "Duke15");
         ASSERT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.messages()[0], "The settings store " + storePath() +
-                                             " could not be written. Changes made now are kept for this "
-                                             "run only.");
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
+        EXPECT_TRUE(
+            dialogs.showed(0, {"The settings store " + storePath() +
+                                   " could not be written. Changes made now are kept for this run only.",
+                               platform::vbExclamation}));
         EXPECT_EQ(GetAllSettings("Prefs"), Entries({{"DukeWin", "2"}, {"LastVersion", "Duke15"}}));
         EXPECT_EQ(GetAllSettings("MenuName"), Entries({{"OneName", "One"}}));
     }

@@ -1,7 +1,9 @@
 // A small X client for the window-layer tests: one 200 x 120 window at
 // (50, 60) that names its process and quits when asked to close. The
 // caption comes from MORVANE_TEST_WINDOW_TITLE; with MORVANE_TEST_WINDOW_NO_CLOSE
-// set it takes no close request. Its arguments are ignored, so it can stand in for DOSBox.
+// set it takes no close request. A MORVANE_TEST_PING message is answered with
+// the property MORVANE_TEST_PONG on the window, so a test knows every event
+// sent before it has been read. Its arguments are ignored, so it can stand in for DOSBox.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -32,6 +34,8 @@ int main()
     XChangeProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&pid), 1);
     Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    const Atom ping = XInternAtom(d, "MORVANE_TEST_PING", False);
+    const Atom pong = XInternAtom(d, "MORVANE_TEST_PONG", False);
     if (!std::getenv("MORVANE_TEST_WINDOW_NO_CLOSE")) XSetWMProtocols(d, w, &deleteWindow, 1);
     XMapWindow(d, w);
     XFlush(d);
@@ -39,7 +43,14 @@ int main()
     for (;;) {
         XEvent e;
         XNextEvent(d, &e);
-        if (e.type == ClientMessage && Atom(e.xclient.data.l[0]) == deleteWindow) break;
+        if (e.type != ClientMessage) continue;
+        if (e.xclient.message_type == ping) {
+            XChangeProperty(d, w, pong, XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&e.xclient.data.l[0]), 1);
+            XFlush(d);
+        } else if (Atom(e.xclient.data.l[0]) == deleteWindow) {
+            break;
+        }
     }
     XCloseDisplay(d);
     return 0;

@@ -1,5 +1,6 @@
 #include "X11WindowSystem.h"
 #include "Process.h"
+#include "ScopedEnvironment.h"
 #include "StartedPrograms.h"
 #include "TestEnv.h"
 #include "XServer.h"
@@ -56,6 +57,43 @@ Geometry geometryOf(const QByteArray& display, WindowId w)
     return g;
 }
 
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// Whether the test window's client is still there and has read every event
+// sent to it before this call: it answers a ping that comes after them.
+bool answersPing(const QByteArray& display, WindowId w)
+{
+    Display* d = XOpenDisplay(display.constData());
+    if (!d) return false;
+    const auto previous = XSetErrorHandler(ignoreErrors);
+    const Atom ping = XInternAtom(d, "MORVANE_TEST_PING", False);
+    const Atom pong = XInternAtom(d, "MORVANE_TEST_PONG", False);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(w);
+    e.xclient.message_type = ping;
+    e.xclient.format = 32;
+    XSendEvent(d, Window(w), False, NoEventMask, &e);
+    XFlush(d);
+    const bool answered = eventually([&] {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool there = XGetWindowProperty(d, Window(w), pong, 0, 1, False, AnyPropertyType, &type,
+                                              &format, &items, &after, &data) == Success &&
+                           type != 0;
+        if (data) XFree(data);
+        return there;
+    });
+    XSetErrorHandler(previous);
+    XCloseDisplay(d);
+    return answered;
+}
+
 // A started child's window: found by its pid, captioned, hidden and found
 // again, shown where it was, and asked to close, which ends the child.
 void walkThroughAWindow(XServer::Manager manager)
@@ -70,13 +108,16 @@ void walkThroughAWindow(XServer::Manager manager)
     const QString game = env.folder("game");
     env.write("game/DUKE3D.EXE", "MZ");
     // The test window stands in for DOSBox; a foreign one carries a console's caption.
-    qputenv("MORVANE_DOSBOX", TEST_WINDOW);
-    const StartResult duke = startProgram(game + "/DUKE3D.EXE", " /v1", game);
-    qunsetenv("MORVANE_DOSBOX");
+    StartResult duke, foreign;
+    {
+        ScopedEnvironment dosbox("MORVANE_DOSBOX", TEST_WINDOW);
+        duke = startProgram(game + "/DUKE3D.EXE", " /v1", game);
+    }
     ASSERT_TRUE(duke.started) << duke.error.toStdString();
-    qputenv("MORVANE_TEST_WINDOW_TITLE", "C:\\GAMES\\DUKE3D");
-    const StartResult foreign = startProgram(TEST_WINDOW, "", env.path());
-    qunsetenv("MORVANE_TEST_WINDOW_TITLE");
+    {
+        ScopedEnvironment title("MORVANE_TEST_WINDOW_TITLE", "C:\\GAMES\\DUKE3D");
+        foreign = startProgram(TEST_WINDOW, "", env.path());
+    }
     ASSERT_TRUE(foreign.started);
 
     WindowId w = 0;
@@ -134,15 +175,20 @@ TEST(X11WindowSystem, AWindowThatTakesNoCloseRequestIsNotKilled)
     if (!x.failure().isEmpty()) GTEST_SKIP() << "No X server for this test: " << x.failure().toStdString();
     X11WindowSystem ws(x.displayName());
     TestEnv env;
-    qputenv("MORVANE_TEST_WINDOW_NO_CLOSE", "1");
-    const StartResult r = startProgram(TEST_WINDOW, "", env.path());
-    qunsetenv("MORVANE_TEST_WINDOW_NO_CLOSE");
+    StartResult r;
+    {
+        ScopedEnvironment noClose("MORVANE_TEST_WINDOW_NO_CLOSE", "1");
+        r = startProgram(TEST_WINDOW, "", env.path());
+    }
     ASSERT_TRUE(r.started);
     WindowId w = 0;
     ASSERT_TRUE(eventually([&] { return (w = ws.windowOfProcess(r.pid)) != 0; }));
     EXPECT_EQ(ws.caption(w), "Test window");
     EXPECT_FALSE(ws.close(w));
-    QThread::msleep(200);
+    // A round trip on the backend's connection: the server has carried out
+    // whatever the close asked for before the ping below is sent.
+    EXPECT_TRUE(ws.isWindow(w));
+    EXPECT_TRUE(answersPing(x.displayName(), w)) << "the window took a close request or was killed";
     EXPECT_TRUE(isRunning(r.pid));
     EXPECT_TRUE(ws.isWindow(w));
     kill(pid_t(r.pid), SIGTERM);

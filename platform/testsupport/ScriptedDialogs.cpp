@@ -23,6 +23,42 @@ const char* kindName(ScriptedDialogs::Kind k)
     return "dialog";
 }
 
+QString iconName(MsgIcon icon)
+{
+    switch (icon) {
+    case vbNoIcon:
+        return "vbNoIcon";
+    case vbCritical:
+        return "vbCritical";
+    case vbQuestion:
+        return "vbQuestion";
+    case vbExclamation:
+        return "vbExclamation";
+    case vbInformation:
+        return "vbInformation";
+    }
+    return QString::number(icon);
+}
+
+QString buttonsName(MsgButtons buttons)
+{
+    switch (buttons) {
+    case vbOKOnly:
+        return "vbOKOnly";
+    case vbOKCancel:
+        return "vbOKCancel";
+    case vbAbortRetryIgnore:
+        return "vbAbortRetryIgnore";
+    case vbYesNoCancel:
+        return "vbYesNoCancel";
+    case vbYesNo:
+        return "vbYesNo";
+    case vbRetryCancel:
+        return "vbRetryCancel";
+    }
+    return QString::number(buttons);
+}
+
 } // namespace
 
 ScriptedDialogs::ScriptedDialogs()
@@ -87,6 +123,30 @@ QStringList ScriptedDialogs::messages() const
     for (const Call& c : m_calls)
         if (c.kind == Kind::MsgBox) out << c.text;
     return out;
+}
+
+testing::AssertionResult ScriptedDialogs::showed(int index, const Message& expected) const
+{
+    const int at = index < 0 ? int(m_calls.size()) + index : index;
+    if (at < 0 || at >= m_calls.size())
+        return testing::AssertionFailure() << "no call " << index << " among " << m_calls.size();
+    const Call& c = m_calls[at];
+    if (c.kind != Kind::MsgBox)
+        return testing::AssertionFailure()
+               << "call " << index << " is not a message box: " << kindName(c.kind) << " \""
+               << c.text.toStdString() << '"';
+    testing::AssertionResult result = testing::AssertionSuccess();
+    const auto differs = [&](const char* field, const QString& shown, const QString& wanted) {
+        if (result) result = testing::AssertionFailure() << "message box " << index << ":";
+        result << "\n  " << field << " \"" << shown.toStdString() << "\", expected \"" << wanted.toStdString()
+               << '"';
+    };
+    if (c.text != expected.text) differs("text", c.text, expected.text);
+    if (c.icon != expected.icon) differs("icon", iconName(c.icon), iconName(expected.icon));
+    if (c.title != expected.title) differs("title", c.title, expected.title);
+    if (c.buttons != expected.buttons)
+        differs("buttons", buttonsName(c.buttons), buttonsName(expected.buttons));
+    return result;
 }
 
 bool ScriptedDialogs::next(Kind kind, const Call& call, Answer* out)

@@ -4,6 +4,16 @@
 
 #include <QList>
 
+#include <gtest/gtest.h>
+
+// A message box as the user sees it.
+struct Message {
+    QString text;
+    platform::MsgIcon icon = platform::vbNoIcon;
+    QString title = "Morvane";
+    platform::MsgButtons buttons = platform::vbOKOnly;
+};
+
 // Dialogs answered in advance. Every call is recorded; a dialog that no
 // answer was scripted for fails the test, and so does an answer still unused
 // when the block ends. Installs itself while alive; outside such a block the
@@ -37,6 +47,9 @@ public:
 
     const QList<Call>& calls() const { return m_calls; }
     QStringList messages() const; // texts of the message boxes, in order
+    // Whether call `index` (from 0; -1 the last) is a message box showing
+    // `expected`; names the fields that differ when it is not.
+    testing::AssertionResult showed(int index, const Message& expected) const;
     int pending() const { return int(m_answers.size()); }
     void clear() { m_calls.clear(); }
 

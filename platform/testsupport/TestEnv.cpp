@@ -19,15 +19,13 @@
 TestEnv::TestEnv()
 {
     platform::settings::closeStore();
-    qputenv("MORVANE_CONFIG_DIR", QFile::encodeName(folder("config")));
-    qputenv("MORVANE_DATA_DIR", QFile::encodeName(folder("data")));
+    m_environment.set("MORVANE_CONFIG_DIR", QFile::encodeName(folder("config")));
+    m_environment.set("MORVANE_DATA_DIR", QFile::encodeName(folder("data")));
 }
 
 TestEnv::~TestEnv()
 {
     platform::settings::closeStore();
-    qunsetenv("MORVANE_CONFIG_DIR");
-    qunsetenv("MORVANE_DATA_DIR");
 }
 
 QString TestEnv::folder(const QString& relative) const
@@ -51,11 +49,14 @@ QByteArray TestEnv::read(const QString& relative) const
     return readAll(m_dir.filePath(relative));
 }
 
-QString TestEnv::recordingScript(const QString& relative, const QString& logPath) const
+QString TestEnv::recordingScript(const QString& relative, const QString& logPath, Record what) const
 {
+    // The new log is written beside the old one and renamed over it.
     const QString p =
-        write(relative, QByteArray("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '") +
-                            QFile::encodeName(logPath) + "'; done\n");
+        write(relative, "#!/bin/sh\nlog='" + QFile::encodeName(logPath) + "'\n{ cat \"$log\" 2>/dev/null; " +
+                            (what == Record::FolderAndArguments ? "pwd; " : "") +
+                            "for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$log.part\" && "
+                            "mv \"$log.part\" \"$log\"\n");
     QFile::setPermissions(p, QFile::permissions(p) | QFile::ExeOwner | QFile::ExeUser);
     return p;
 }
@@ -70,14 +71,9 @@ QByteArray waitForFile(const QString& path)
 {
     QElapsedTimer t;
     t.start();
-    QByteArray last;
-    while (t.elapsed() < 10000) {
-        const QByteArray now = readAll(path);
-        if (!now.isEmpty() && now == last) return now;
-        last = now;
-        QThread::msleep(50);
-    }
-    return last;
+    while (!QFileInfo::exists(path) && t.elapsed() < 10000)
+        QThread::msleep(20);
+    return readAll(path);
 }
 
 bool asUnprivilegedUser()

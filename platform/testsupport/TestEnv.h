@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedEnvironment.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -21,17 +23,22 @@ public:
     // Writes a file (folders made as needed) and returns its path.
     QString write(const QString& relative, const QByteArray& content) const;
     QByteArray read(const QString& relative) const;
-    // An executable script that appends its arguments, one a line, to log.
-    QString recordingScript(const QString& relative, const QString& logPath) const;
+    // An executable script that appends its arguments, one a line, to log;
+    // with FolderAndArguments its working folder first. A run's lines reach
+    // the log at once, when it ends, so a reader never sees half of them.
+    enum class Record { Arguments, FolderAndArguments };
+    QString recordingScript(const QString& relative, const QString& logPath,
+                            Record what = Record::Arguments) const;
 
 private:
     QTemporaryDir m_dir;
+    ScopedEnvironment m_environment;
 };
 
 // Reads a whole file; empty when missing.
 QByteArray readAll(const QString& path);
-// Waits (up to 10 s) until a file that a started program writes is there and
-// has stopped growing; returns its content.
+// Waits (up to 10 s) until a file that a recording script writes is there;
+// returns its content.
 QByteArray waitForFile(const QString& path);
 
 // Root reads and writes every file, so a test of an unreadable or read-only

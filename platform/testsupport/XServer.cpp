@@ -113,9 +113,6 @@ bool XServer::managesNewWindows()
 
 XServer::XServer(Manager manager)
 {
-    m_hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
-    m_oldDisplay = qgetenv("DISPLAY");
-
     // Xvfb picks a free display and writes its number to the pipe.
     int fds[2];
     if (pipe(fds) != 0) {
@@ -143,7 +140,7 @@ XServer::XServer(Manager manager)
         return;
     }
     m_display = ':' + number.trimmed();
-    qputenv("DISPLAY", m_display);
+    m_environment.set("DISPLAY", m_display);
 
     if (manager == Manager::Openbox) {
         m_manager = start("openbox", {"--sm-disable"});
@@ -155,8 +152,4 @@ XServer::~XServer()
 {
     stop(m_manager);
     stop(m_server);
-    if (m_hadDisplay)
-        qputenv("DISPLAY", m_oldDisplay);
-    else
-        qunsetenv("DISPLAY");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedEnvironment.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -31,8 +33,7 @@ private:
 
     QTemporaryDir m_home;
     QByteArray m_display;
-    QByteArray m_oldDisplay;
-    bool m_hadDisplay = false;
+    ScopedEnvironment m_environment;
     pid_t m_server = 0;
     pid_t m_manager = 0;
     QString m_failure;

@@ -111,8 +111,12 @@ bool CheckTCDefinition(const TcDefinitionFields& definition, bool isNew, const Q
 bool CheckDosNames(const TcDefinitionFields& definition)
 {
     // The text file is never installed.
-    for (const QString& path :
-         QStringList{definition.groupFile, definition.gameCon} + definition.otherFiles) {
+    return CheckDosNames(definition.groupFile, definition.gameCon, definition.otherFiles);
+}
+
+bool CheckDosNames(const QString& groupFile, const QString& gameCon, const QStringList& otherFiles)
+{
+    for (const QString& path : QStringList{groupFile, gameCon} + otherFiles) {
         if (path.isEmpty()) continue;
         if (const QString refusal = platform::files::dosNameRefusal(path); !refusal.isEmpty())
             return refuse(refusal + "\nSave aborted.");

@@ -29,6 +29,8 @@ bool CheckTCDefinition(const TcDefinitionFields& definition, bool isNew, const Q
 // other file) has a name DOS cannot open; the refusal has been shown. Holds
 // for stored definitions too.
 bool CheckDosNames(const TcDefinitionFields& definition);
+// The same for the files of a TC script.
+bool CheckDosNames(const QString& groupFile, const QString& gameCon, const QStringList& otherFiles);
 
 enum class SaveOutcome { Refused, Failed, Saved };
 

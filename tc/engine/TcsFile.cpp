@@ -124,11 +124,9 @@ QString composeScript(const ScriptFields& f)
     return out;
 }
 
-bool readKeyword(const QString& text, const QString& keyword, QString* value, qsizetype from,
-                 qsizetype* hitIndex)
+bool readKeyword(const QString& text, const QString& keyword, QString* value)
 {
-    if (from > text.size()) return false;
-    const qsizetype p = text.indexOf(keyword, from, Qt::CaseInsensitive);
+    const qsizetype p = text.indexOf(keyword, 0, Qt::CaseInsensitive);
     if (p < 0) return false;
     qsizetype end = p;
     while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
@@ -136,7 +134,6 @@ bool readKeyword(const QString& text, const QString& keyword, QString* value, qs
     QString line = text.mid(p, end - p);
     line.replace(keyword + QLatin1Char(' '), QString(), Qt::CaseInsensitive);
     *value = line;
-    if (hitIndex) *hitIndex = p;
     return true;
 }
 

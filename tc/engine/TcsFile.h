@@ -43,11 +43,9 @@ constexpr qsizetype kMaxOtherFiles = 1000;
 // The whole script: ten lines plus one per other file, values unchanged.
 QString composeScript(const ScriptFields& fields);
 
-// The value of the first occurrence of keyword (ignoring case) at or after
-// from: the rest of its line, with every "keyword " removed. False when the
-// keyword is not found; hitIndex gets the occurrence's index.
-bool readKeyword(const QString& text, const QString& keyword, QString* value, qsizetype from = 0,
-                 qsizetype* hitIndex = nullptr);
+// The value of the first occurrence of keyword (ignoring case): the rest of
+// its line, with every "keyword " removed. False when the keyword is not found.
+bool readKeyword(const QString& text, const QString& keyword, QString* value);
 // Every defineotherfile value in the order of the text, empty ones included;
 // none when the text holds more than kMaxOtherFiles or one is longer than
 // kMaxFileValue. Linear in the text's size.

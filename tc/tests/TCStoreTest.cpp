@@ -157,10 +157,7 @@ TEST(TCStore, NewDefinitionsAreRefusedInOrderWithOneMessage)
         dialogs.answerMsg(platform::vbOK);
         EXPECT_EQ(TCStore::SaveTCDefinition(c.definition, true, c.listed), SaveOutcome::Refused);
         ASSERT_EQ(dialogs.calls().size(), 1);
-        EXPECT_EQ(dialogs.calls()[0].text, c.message);
-        EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
-        EXPECT_EQ(dialogs.calls()[0].icon, platform::vbExclamation);
-        EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbOKOnly);
+        EXPECT_TRUE(dialogs.showed(0, {c.message, platform::vbExclamation}));
         EXPECT_EQ(GetAllSettings(kSection), Entries({{"AlienNAME", "Alien"}}));
     }
     // Stored definitions pass whatever they hold.
@@ -197,9 +194,8 @@ TEST(TCStore, FilesDosCannotOpenAreRefusedAtEverySave)
             EXPECT_EQ(
                 TCStore::SaveTCDefinition(c.definition, isNew, isNew ? QStringList() : QStringList{"Alien"}),
                 SaveOutcome::Refused);
-            EXPECT_EQ(dialogs.messages(),
-                      QStringList{platform::files::dosNameRefusal(c.refused) + "\nSave aborted."});
-            EXPECT_EQ(dialogs.calls().value(0).icon, platform::vbExclamation);
+            EXPECT_TRUE(dialogs.showed(0, {platform::files::dosNameRefusal(c.refused) + "\nSave aborted.",
+                                           platform::vbExclamation}));
             EXPECT_EQ(GetAllSettings(kSection), before);
         }
     }
@@ -257,9 +253,8 @@ TEST(TCStore, DeleteTouchesOnlyTheShownDefinitionAndOnlyOnYes)
     dialogs.answerMsg(platform::vbYes);
     EXPECT_EQ(TCStore::DeleteTCDefinition("", false), DeleteOutcome::NothingShown);
     EXPECT_EQ(GetAllSettings(kSection), before);
-    EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbYesNo);
-    EXPECT_EQ(dialogs.calls()[0].icon, platform::vbNoIcon);
-    EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+    EXPECT_TRUE(dialogs.showed(0, {"Are you sure you want to remove this Definition?", platform::vbNoIcon,
+                                   "Morvane", platform::vbYesNo}));
 
     dialogs.answerMsg(platform::vbYes);
     EXPECT_EQ(TCStore::DeleteTCDefinition("alien", true), DeleteOutcome::Deleted);

@@ -210,10 +210,8 @@ TEST(frmScript, APickedNameThatIsNoBareNameIsRefused)
         .answerMsg(platform::vbOK);
     click(&form, "cmdGroupFile");
     click(&form, "cmdOtherFiles");
-    EXPECT_EQ(dialogs.messages(), QStringList({platform::files::refusedNameMessage(bad),
-                                               platform::files::refusedNameMessage(outside)}));
-    EXPECT_EQ(dialogs.calls()[1].icon, vbExclamation);
-    EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
+    EXPECT_TRUE(dialogs.showed(1, {platform::files::refusedNameMessage(bad), vbExclamation}));
+    EXPECT_TRUE(dialogs.showed(3, {platform::files::refusedNameMessage(outside), vbExclamation}));
     EXPECT_EQ(text(&form, "lblGroupFile"), "OLD.GRP");
     EXPECT_TRUE(otherFiles(&form).isEmpty());
 }
@@ -272,10 +270,9 @@ TEST(frmScript, SaveRefusesNamesDosCannotOpenBeforeAskingWhereTo)
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
         click(&form, "cmdSave");
-        EXPECT_EQ(dialogs.messages(),
-                  QStringList{platform::files::dosNameRefusal(c.refused) + "\nSave aborted."});
         EXPECT_EQ(dialogs.calls().size(), 1) << "no Save dialog";
-        EXPECT_EQ(dialogs.calls().value(0).icon, vbExclamation);
+        EXPECT_TRUE(dialogs.showed(
+            0, {platform::files::dosNameRefusal(c.refused) + "\nSave aborted.", vbExclamation}));
         EXPECT_TRUE(form.isVisible());
     }
     frmScript form;
@@ -310,9 +307,8 @@ TEST(frmScript, AFailedWriteSaysSoAndKeepsTheForm)
     ScriptedDialogs dialogs;
     dialogs.answerSave(path).answerMsg(platform::vbOK);
     click(&form, "cmdSave");
-    EXPECT_EQ(dialogs.messages(), QStringList({"There was a problem writing " + path + ".\nSave aborted."}));
-    EXPECT_EQ(dialogs.calls()[1].icon, vbExclamation);
-    EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
+    EXPECT_TRUE(
+        dialogs.showed(1, {"There was a problem writing " + path + ".\nSave aborted.", vbExclamation}));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(text(&form, "txtTCName"), "Kept");
 }
@@ -326,11 +322,9 @@ TEST(frmScript, AValueThatWouldNotReadBackIsRefusedBeforeAFileIsChosen)
     ScriptedDialogs dialogs;
     dialogs.answerMsg(platform::vbOK);
     click(&form, "cmdSave");
-    EXPECT_EQ(dialogs.messages(),
-              QStringList({"\"TC Name\" holds \"DefineGroupFile\", which a TC script reads "
-                           "as a keyword.\nSave aborted."}));
-    EXPECT_EQ(dialogs.calls()[0].icon, vbExclamation);
-    EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+    EXPECT_TRUE(dialogs.showed(0, {"\"TC Name\" holds \"DefineGroupFile\", which a TC script reads "
+                                   "as a keyword.\nSave aborted.",
+                                   vbExclamation}));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(text(&form, "txtTCName"), "My DefineGroupFile X");
 
@@ -376,9 +370,8 @@ TEST(CreateScript, CopiesTheDefinitionsNamesWhenAnsweredYes)
     dialogs.answerMsg(vbYes);
     auto form = TcScriptCommands::PrepareCreateScript(current, nullptr);
     ASSERT_EQ(dialogs.calls().size(), 1);
-    EXPECT_EQ(dialogs.calls()[0].text, "Use current TC Definition as default?");
-    EXPECT_EQ(dialogs.calls()[0].buttons, platform::vbYesNo);
-    EXPECT_EQ(dialogs.calls()[0].title, "Morvane");
+    EXPECT_TRUE(dialogs.showed(
+        0, {"Use current TC Definition as default?", platform::vbNoIcon, "Morvane", platform::vbYesNo}));
     EXPECT_EQ(form->cboVersComp->ListIndex(), 2);
     EXPECT_EQ(text(form.get(), "txtTCName"), QString(25, 'N'));
     EXPECT_EQ(text(form.get(), "lblGroupFile"), "MYTC.GRP");
@@ -532,10 +525,8 @@ TEST(LoadScript, RefusesHostileScriptsWholeWithAMessage)
         ScriptedDialogs dialogs;
         dialogs.answerFiles({path}).answerMsg(platform::vbOK);
         EXPECT_FALSE(TcScriptCommands::LoadScript(&memory).has_value()) << value.toStdString();
-        EXPECT_EQ(dialogs.messages(), QStringList({platform::files::refusedNameMessage(value)}))
+        EXPECT_TRUE(dialogs.showed(1, {platform::files::refusedNameMessage(value), vbExclamation}))
             << value.toStdString();
-        EXPECT_EQ(dialogs.calls()[1].icon, vbExclamation);
-        EXPECT_EQ(dialogs.calls()[1].title, "Morvane");
     }
 
     const QString big = env.write("TC/big.tcs", QByteArray(TcsFile::kMaxScriptBytes + 1, 'x'));

@@ -438,9 +438,7 @@ TEST(ucTC, ViewTextFileOpensOnlyAnExistingTextFile)
         if (c.opens) {
             EXPECT_TRUE(dialogs.messages().isEmpty());
         } else {
-            ASSERT_EQ(dialogs.messages(), QStringList({c.path + " is not a text file."}));
-            EXPECT_EQ(dialogs.calls().last().icon, platform::vbExclamation);
-            EXPECT_EQ(dialogs.calls().last().title, "Morvane");
+            EXPECT_TRUE(dialogs.showed(-1, {c.path + " is not a text file.", platform::vbExclamation}));
         }
     }
     platform::shell::setOpener({});
@@ -601,11 +599,10 @@ TEST(ucTC, ScriptNamingMissingFilesSaysWhichAndKeepsTheDefinition)
         dialogs.answerFiles({tc + "alien.tcs"}).answerMsg(platform::vbOK);
         e.press("LoadScript");
         ASSERT_EQ(dialogs.messages().size(), 1);
-        EXPECT_EQ(dialogs.messages()[0], tc + "MYTC.CON not found.\n" + tc +
-                                             "E1L2.MAP not found.\nThe TC is defined as the script says; "
-                                             "correct these files before you save it.");
-        EXPECT_EQ(dialogs.calls().last().icon, platform::vbExclamation);
-        EXPECT_EQ(dialogs.calls().last().title, "Morvane");
+        EXPECT_TRUE(dialogs.showed(-1, {tc + "MYTC.CON not found.\n" + tc +
+                                            "E1L2.MAP not found.\nThe TC is defined as the script says; "
+                                            "correct these files before you save it.",
+                                        platform::vbExclamation}));
     }
     e.expectState(State::New);
     EXPECT_EQ(e.name()->text(), "Alien");

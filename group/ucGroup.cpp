@@ -1,37 +1,29 @@
 #include "ucGroup.h"
 
-#include "DriveList.h"
-#include "FileList.h"
-#include "FolderList.h"
+#include "CreateGroupPage.h"
+#include "ExtractGroupPage.h"
 #include "GroupPictures.h"
 #include "PopupChoice.h"
 #include "ToolBarBuilder.h"
 #include "Twips.h"
 #include "WaitCursor.h"
-#include "frmFileExists.h"
 #include "frmOptimize.h"
 #include "modGeneral.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 ucGroup::ucGroup(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ucGroup");
     resize(twipsToPx(7335), twipsToPx(4905));
-    m_extract = new ReportModel(this);
-    m_fileExists = std::make_unique<FileExistsDialog>(this);
-    m_question = m_fileExists.get();
 
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -51,72 +43,25 @@ ucGroup::ucGroup(QWidget* parent) : QWidget(parent)
     auto* pages = new QVBoxLayout(area);
     const int margin = twipsToPx(120);
     pages->setContentsMargins(margin, margin, margin, margin);
-    picTc[0] = buildCreatePage();
-    picTc[1] = buildExtractPage();
+    m_create = new CreateGroupPage(area);
+    m_extract = new ExtractGroupPage(area);
+    const QList<QWidget*> picTc = {m_create, m_extract};
     for (int i = 0; i < 2; ++i) {
-        picTc[i]->setParent(area);
         picTc[i]->setObjectName(QStringLiteral("picTc(%1)").arg(i));
         pages->addWidget(picTc[i], 1);
     }
     top->addWidget(area, 1);
+    connect(m_extract, &ExtractGroupPage::SettingStatusText, this, &ucGroup::SettingStatusText);
 
-    mnuPopup = new QMenu(this);
-    mnuPopup->setObjectName("mnuPopup");
-    mnuPopup->setTitle("&Popup");
-    const auto popupItem = [this](const char* name, const char* caption, void (ucGroup::*handler)()) {
-        QAction* item = mnuPopup->addAction(QLatin1String(caption));
-        item->setObjectName(QLatin1String(name));
-        connect(item, &QAction::triggered, this, handler);
-        return item;
-    };
-    mnuPopupExplore = popupItem("mnuPopupExplore", "&Explore folder", &ucGroup::mnuPopupExplore_Click);
-    mnuPopupRemoveFile = popupItem("mnuPopupRemoveFile", "Remove &File", &ucGroup::mnuPopupRemoveFile_Click);
-    mnuPopupRemoveExt = popupItem("mnuPopupRemoveExt", "Remove files having same &Extension",
-                                  &ucGroup::mnuPopupRemoveExt_Click);
-    mnuPopupRemoveDir = popupItem("mnuPopupRemoveDir", "Remove files having same &Directory",
-                                  &ucGroup::mnuPopupRemoveDir_Click);
-    mnuPopupAddFile = popupItem("mnuPopupAddFile", "Add &File", &ucGroup::mnuPopupAddFile_Click);
-    mnuPopupAddExt =
-        popupItem("mnuPopupAddExt", "Add files having same &Extension", &ucGroup::mnuPopupAddExt_Click);
-    mnuPopupAddDir =
-        popupItem("mnuPopupAddDir", "Add files having same &Directory", &ucGroup::mnuPopupAddDir_Click);
-    mnuPopupAddMultipleFiles = popupItem("mnuPopupAddMultipleFiles", "Add all &Selected files",
-                                         &ucGroup::mnuPopupAddMultipleFiles_Click);
-    mnuPopupAddMultipleExt = popupItem("mnuPopupAddMultipleExt", "Add all files with selected &Extensions",
-                                       &ucGroup::mnuPopupAddMultipleExt_Click);
-    mnuPopupExtractFile = popupItem("mnuPopupExtractFile", "Extract &File", &ucGroup::ExtractSelectedFile);
-    mnuPopupExtractExt = popupItem("mnuPopupExtractExt", "Extract files having same &Extension",
-                                   &ucGroup::mnuPopupExtractExt_Click);
-    mnuPopupExtractAll =
-        popupItem("mnuPopupExtractAll", "Extract &All files from group", &ucGroup::mnuPopupExtractAll_Click);
-    mnuPopupExtractMultipleFiles = popupItem("mnuPopupExtractMultipleFiles", "Extract all &Selected files",
-                                             &ucGroup::mnuPopupExtractMultipleFiles_Click);
-    mnuPopupExtractMultipleExt =
-        popupItem("mnuPopupExtractMultipleExt", "Extract all files with selected &Extensions",
-                  &ucGroup::mnuPopupExtractMultipleExt_Click);
-    mnuSep = mnuPopup->addSeparator();
-    mnuSep->setObjectName("mnuSep");
-    mnuPopupSetOptions =
-        popupItem("mnuPopupSetOptions", "Set extract directory &options", &ucGroup::mnuPopupSetOptions_Click);
-    HidePopupItems();
-
-    startPanes();
-    connect(txtExtractLike, &QLineEdit::textChanged, this, &ucGroup::txtExtractLike_Change);
-    connect(cmdExtractLike, &QToolButton::clicked, this, &ucGroup::cmdExtractLike_Click);
-    connect(lvwExtract, &QTreeView::doubleClicked, this, &ucGroup::lvwExtract_DblClick);
-    connect(txtAddLike, &QLineEdit::textChanged, this, &ucGroup::txtAddLike_Change);
-    connect(cmdAddFilesLike, &QToolButton::clicked, this, &ucGroup::cmdAddFilesLike_Click);
-    connect(flbFiles, &QListWidget::itemDoubleClicked, this, &ucGroup::flbFiles_DblClick);
-    // Enter in a pattern box runs its button, enabled or not.
-    txtExtractLike->installEventFilter(this);
-    txtAddLike->installEventFilter(this);
+    buildPopup();
     for (QAbstractItemView* pane : panes())
         pane->viewport()->installEventFilter(this);
 
     // Initialize.
     SetColumns();
     modGeneral::LoadPaths();
-    RestoreLastDirs();
+    m_create->RestoreLastDir();
+    m_extract->RestoreLastDir();
     connect(tbsTabStrip, &QTabBar::currentChanged, this, [this](int) { tbsTabStrip_Click(); });
     tbsTabStrip_Click();
 }
@@ -129,16 +74,6 @@ ucGroup::~ucGroup()
 
 bool ucGroup::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == txtExtractLike || watched == txtAddLike)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == txtExtractLike)
-                cmdExtractLike_Click();
-            else
-                cmdAddFilesLike_Click();
-            return true;
-        }
-    }
     if (event->type() == QEvent::MouseButtonPress) {
         const QList<QAbstractItemView*> views = panes();
         for (int i = 0; i < views.size(); ++i) {
@@ -151,12 +86,6 @@ bool ucGroup::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QList<QAbstractItemView*> ucGroup::panes() const
-{
-    // In the order of PopupChoice::Pane.
-    return {dirCreate, dirExtract, flbFiles, lvwGroup, lvwExtract};
 }
 
 void ucGroup::buildToolbar()
@@ -202,17 +131,17 @@ void ucGroup::buildToolbar()
 void ucGroup::tbToolBar_ButtonClick(const QString& key)
 {
     if (key == QLatin1String("New"))
-        NewGroup();
+        m_create->NewGroup();
     else if (key == QLatin1String("Save"))
         SaveGroup();
     else if (key == QLatin1String("Addall"))
-        AddAllFiles();
+        m_create->AddAllFiles();
     else if (key == QLatin1String("Open"))
         OpenGroup();
     else if (key == QLatin1String("Extract"))
-        mnuPopupExtractAll_Click();
+        m_extract->mnuPopupExtractAll_Click();
     else if (key == QLatin1String("Options"))
-        SetExtractOptions();
+        m_extract->SetExtractOptions();
     else if (key == QLatin1String("Optimize"))
         ShowOptimize();
 }
@@ -221,9 +150,9 @@ void ucGroup::tbToolBar_ButtonMenuClick(QAction* item)
 {
     WaitCursor wait;
     repaint();
-    setListParked(lvwGroup, true);
+    m_create->setListParked(true);
     ButtonMenuAction(item);
-    setListParked(lvwGroup, false);
+    m_create->setListParked(false);
 }
 
 void ucGroup::ButtonMenuAction(QAction* item)
@@ -231,15 +160,16 @@ void ucGroup::ButtonMenuAction(QAction* item)
     const modGeneral::MenuCommand command =
         modGeneral::buttonMenuCommand(item->text(), item->data().toString());
     if (command.kind == modGeneral::MenuCommand::Add)
-        AddFilesLike(command.pattern);
+        m_create->AddFilesLike(command.pattern);
     else if (command.kind == modGeneral::MenuCommand::Extract)
-        ExtractFilesLike(command.pattern);
-    lvwGroup->viewport()->update();
+        m_extract->ExtractFilesLike(command.pattern);
+    m_create->updateList();
 }
 
 void ucGroup::tbsTabStrip_Click()
 {
     const int s = tbsTabStrip->currentIndex() + 1;
+    const QList<QWidget*> picTc = {m_create, m_extract};
     for (int i = 0; i < 2; ++i) {
         picTc[i]->setVisible(i == s - 1);
         picTc[i]->setEnabled(i == s - 1);
@@ -253,24 +183,53 @@ void ucGroup::SetTabControls(short s)
         m_buttons.value(key)->setEnabled(s == 1);
     for (const char* key : {"Open", "Extract"})
         m_buttons.value(key)->setEnabled(s != 1);
-    setExtractFolderControls(m_extract->count() > 0);
-}
-
-void ucGroup::setExtractFolderControls(bool on)
-{
-    // Disabled folder lists take the page's colour, enabled ones are white.
-    const QColor background = on ? QColor(255, 255, 255) : lblGroupNameExt->palette().color(QPalette::Window);
-    for (QWidget* w : {static_cast<QWidget*>(drvExtract), static_cast<QWidget*>(dirExtract)}) {
-        QPalette colours = w->palette();
-        colours.setColor(QPalette::Base, background);
-        w->setPalette(colours);
-    }
-    for (QWidget* w : {static_cast<QWidget*>(lblExtract), static_cast<QWidget*>(drvExtract),
-                       static_cast<QWidget*>(dirExtract), static_cast<QWidget*>(cmdNewFolder)})
-        w->setEnabled(on);
+    m_extract->setExtractFolderControls(m_extract->hasListing());
 }
 
 void ucGroup::ShowOptimize()
 {
     frmOptimize::ShowInstance();
+}
+
+// ---- The row methods, callable by name
+
+QString ucGroup::AddRows(const QString& strFile)
+{
+    return m_create->AddRows(strFile);
+}
+
+bool ucGroup::RemoveSelectedRow(short iSelectedIndex)
+{
+    return m_create->RemoveSelectedRow(iSelectedIndex);
+}
+
+bool ucGroup::RemoveRowsLikeExt()
+{
+    return m_create->RemoveRowsLikeExt();
+}
+
+bool ucGroup::RemoveRowsLikeDir()
+{
+    return m_create->RemoveRowsLikeDir();
+}
+
+void ucGroup::AddRowsLikeExt()
+{
+    m_create->AddRowsLikeExt();
+}
+
+void ucGroup::RemoveAllRows()
+{
+    m_create->RemoveAllRows();
+}
+
+void ucGroup::SetColumns()
+{
+    m_create->SetColumns();
+    m_extract->SetColumns();
+}
+
+void ucGroup::setFileExistsQuestion(modGroup::FileExistsQuestion* question)
+{
+    m_extract->setFileExistsQuestion(question);
 }

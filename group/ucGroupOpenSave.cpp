@@ -1,17 +1,14 @@
-// Opening and listing a group; writing the list of files to pack as a group.
+// Opening a group to list it; writing the list of files to pack as a group.
 
+#include "CreateGroupPage.h"
 #include "Dialogs.h"
-#include "GroupListing.h"
+#include "ExtractGroupPage.h"
 #include "WaitCursor.h"
 #include "modGeneral.h"
-#include "modGroup.h"
 #include "ucGroup.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTreeView>
 
 namespace {
 
@@ -50,23 +47,7 @@ void ucGroup::OpenGroup()
         emit SettingStatusText(QStringLiteral("Reading the group, please wait"));
         m_buttons.value("Options")->setEnabled(true);
         repaint();
-
-        const QString path = m_dialogFile;
-        modGroup::GroupDirectoryTable table = {{path, QString()}};
-        // A group that cannot be read leaves the one listed before as it was,
-        // its path included, so the extract commands never mix two groups.
-        if (!modGroup::GetGroupInfo(table)) {
-            const GroupListing::Listing listing = GroupListing::fromTable(table);
-            setListParked(lvwExtract, true);
-            m_extract->setRows(listing.rows);
-            lblGroupNameExt->setText(path);
-            lblNumFilesExt->setText(QString::number(m_extract->count()));
-            lblSizeExt->setText(PackList::sizeText(listing.bytes));
-            setListParked(lvwExtract, false);
-            fitColumns(lvwExtract);
-            setExtractFolderControls(true);
-            txtExtractLike->setEnabled(true);
-        }
+        m_extract->ListGroup(m_dialogFile);
     }
     emit SettingStatusText(kIdle);
 }
@@ -78,7 +59,7 @@ void ucGroup::ShowSaveDialog(bool& mbCancel)
 
 void ucGroup::SaveGroup()
 {
-    if (m_pack.count() == 0) {
+    if (!m_create->hasFiles()) {
         platform::MsgBox("Please select files to include.", platform::vbOKOnly, "Morvane");
         return;
     }
@@ -88,18 +69,7 @@ void ucGroup::SaveGroup()
         WaitCursor wait;
         emit SettingStatusText(QStringLiteral("Creating the group file, please wait"));
         repaint();
-        setListParked(lvwGroup, true);
-        const modGroup::GroupBuildTable table = m_pack.buildTable(m_dialogFile);
-        // The writer copies the listed sizes: a file that changed since it was
-        // listed would be cut or lost, so nothing is written then.
-        const QString changed = m_pack.changedSource();
-        setListParked(lvwGroup, false);
-        if (changed.isEmpty())
-            modGroup::CreateGroupFile(table);
-        else
-            platform::MsgBox("The file " + changed + " has changed since it was added to the list.\r\n" +
-                                 "File group aborted.",
-                             platform::vbOKOnly | platform::vbExclamation, "Morvane");
+        m_create->WriteGroup(m_dialogFile);
     }
     emit SettingStatusText(kIdle);
 }

@@ -1,111 +1,72 @@
-// Adding files from the source pane, and the pop-up menu of the five panes.
+// The pop-up menu of the five panes.
 
-#include "FileList.h"
-#include "FolderList.h"
-#include "NameChoice.h"
-#include "PackList.h"
+#include "CreateGroupPage.h"
+#include "ExtractGroupPage.h"
 #include "PopupChoice.h"
-#include "WaitCursor.h"
+#include "Shell.h"
 #include "ucGroup.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCursor>
-#include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QToolButton>
-#include <QTreeView>
 
-namespace {
-
-// The source list's selected entries, in list order.
-QStringList selectedFiles(const FileList* list)
+void ucGroup::buildPopup()
 {
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected()) names.append(list->item(i)->text());
-    return names;
+    mnuPopup = new QMenu(this);
+    mnuPopup->setObjectName("mnuPopup");
+    mnuPopup->setTitle("&Popup");
+    const auto popupItem = [this](const char* name, const char* caption, auto* receiver, auto handler) {
+        QAction* item = mnuPopup->addAction(QLatin1String(caption));
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, receiver, handler);
+        return item;
+    };
+    CreateGroupPage* create = m_create;
+    ExtractGroupPage* extract = m_extract;
+    mnuPopupExplore = popupItem("mnuPopupExplore", "&Explore folder", this, &ucGroup::mnuPopupExplore_Click);
+    popupItem("mnuPopupRemoveFile", "Remove &File", create, &CreateGroupPage::mnuPopupRemoveFile_Click);
+    popupItem("mnuPopupRemoveExt", "Remove files having same &Extension", create,
+              &CreateGroupPage::mnuPopupRemoveExt_Click);
+    popupItem("mnuPopupRemoveDir", "Remove files having same &Directory", create,
+              &CreateGroupPage::mnuPopupRemoveDir_Click);
+    popupItem("mnuPopupAddFile", "Add &File", create, &CreateGroupPage::mnuPopupAddFile_Click);
+    popupItem("mnuPopupAddExt", "Add files having same &Extension", create,
+              &CreateGroupPage::mnuPopupAddExt_Click);
+    popupItem("mnuPopupAddDir", "Add files having same &Directory", create,
+              &CreateGroupPage::mnuPopupAddDir_Click);
+    popupItem("mnuPopupAddMultipleFiles", "Add all &Selected files", create,
+              &CreateGroupPage::mnuPopupAddMultipleFiles_Click);
+    popupItem("mnuPopupAddMultipleExt", "Add all files with selected &Extensions", create,
+              &CreateGroupPage::mnuPopupAddMultipleExt_Click);
+    popupItem("mnuPopupExtractFile", "Extract &File", extract, &ExtractGroupPage::ExtractSelectedFile);
+    popupItem("mnuPopupExtractExt", "Extract files having same &Extension", extract,
+              &ExtractGroupPage::mnuPopupExtractExt_Click);
+    popupItem("mnuPopupExtractAll", "Extract &All files from group", extract,
+              &ExtractGroupPage::mnuPopupExtractAll_Click);
+    popupItem("mnuPopupExtractMultipleFiles", "Extract all &Selected files", extract,
+              &ExtractGroupPage::mnuPopupExtractMultipleFiles_Click);
+    popupItem("mnuPopupExtractMultipleExt", "Extract all files with selected &Extensions", extract,
+              &ExtractGroupPage::mnuPopupExtractMultipleExt_Click);
+    mnuSep = mnuPopup->addSeparator();
+    mnuSep->setObjectName("mnuSep");
+    popupItem("mnuPopupSetOptions", "Set extract directory &options", extract,
+              &ExtractGroupPage::mnuPopupSetOptions_Click);
+    HidePopupItems();
 }
 
-QStringList pick(const QStringList& names, const QList<int>& chosen)
+QList<QAbstractItemView*> ucGroup::panes() const
 {
-    QStringList picked;
-    for (const int i : chosen)
-        picked.append(names[i]);
-    return picked;
+    // In the order of PopupChoice::Pane.
+    using PopupChoice::Pane;
+    return {m_create->pane(Pane::dirCreate), m_extract->pane(Pane::dirExtract),
+            m_create->pane(Pane::flbFiles), m_create->pane(Pane::lvwGroup),
+            m_extract->pane(Pane::lvwExtract)};
 }
 
-} // namespace
-
-void ucGroup::txtAddLike_Change()
+void ucGroup::mnuPopupExplore_Click()
 {
-    cmdAddFilesLike->setEnabled(!txtAddLike->text().isEmpty());
-}
-
-void ucGroup::cmdAddFilesLike_Click()
-{
-    if (txtAddLike->text().isEmpty()) return;
-    WaitCursor wait;
-    AddFilesLike(txtAddLike->text().toUpper());
-}
-
-void ucGroup::flbFiles_DblClick()
-{
-    AddRows();
-}
-
-void ucGroup::mnuPopupAddFile_Click()
-{
-    AddRows();
-}
-
-void ucGroup::mnuPopupAddDir_Click()
-{
-    m_pack.addNames(dirCreate->Path(), flbFiles->entries());
-    showTotals();
-    lvwGroup->viewport()->update();
-}
-
-// Extensions are compared as text: a pattern made from one holding "[", "#"
-// or "?" would take other files and could miss the file's own.
-void ucGroup::AddRowsLikeExt()
-{
-    const QString extension = NameChoice::extensionOf(flbFiles->FileName());
-    if (!extension.isEmpty()) {
-        const QStringList names = flbFiles->entries();
-        m_pack.addNames(dirCreate->Path(), pick(names, NameChoice::withExtensions(names, {extension})));
-        showTotals();
-    }
-    lvwGroup->viewport()->update();
-}
-
-void ucGroup::mnuPopupAddExt_Click()
-{
-    AddRowsLikeExt();
-}
-
-void ucGroup::mnuPopupAddMultipleFiles_Click()
-{
-    WaitCursor wait;
-    m_pack.addNames(dirCreate->Path(), selectedFiles(flbFiles));
-    showTotals();
-}
-
-// One pass per distinct extension: a second pass over the same extension
-// would only ask again about every file the first one added.
-void ucGroup::mnuPopupAddMultipleExt_Click()
-{
-    WaitCursor wait;
-    const QStringList names = flbFiles->entries();
-    const QStringList selected = selectedFiles(flbFiles);
-    QList<int> all;
-    for (int i = 0; i < selected.size(); ++i)
-        all.append(i);
-    for (const QString& extension : NameChoice::extensionsOf(selected, all)) {
-        if (extension.isEmpty()) continue;
-        m_pack.addNames(dirCreate->Path(), pick(names, NameChoice::withExtensions(names, {extension})));
-    }
-    showTotals();
+    platform::shell::ShellOpenOrReport(mnuPopupExplore->data().toString());
 }
 
 void ucGroup::HidePopupItems()
@@ -117,44 +78,9 @@ void ucGroup::HidePopupItems()
 void ucGroup::paneMouseDown(PopupChoice::Pane pane)
 {
     using PopupChoice::Pane;
-    PopupChoice::Input in;
-    in.pane = pane;
-    switch (pane) {
-    case Pane::dirCreate:
-    case Pane::dirExtract: {
-        FolderList* list = pane == Pane::dirCreate ? dirCreate : dirExtract;
-        // The highlighted folder becomes the current one first, with its change handling.
-        if (list->highlightedPath() != list->Path()) list->SetPath(list->highlightedPath());
-        in.folder = list->Path();
-        mnuPopupExplore->setData(in.folder);
-        break;
-    }
-    case Pane::flbFiles:
-        in.entries = flbFiles->ListCount();
-        in.selected = int(selectedFiles(flbFiles).size());
-        in.folder = dirCreate->Path();
-        in.name = flbFiles->FileName();
-        break;
-    case Pane::lvwGroup: {
-        const int row = selectedGroupRow();
-        in.entries = m_pack.count();
-        in.selected = int(lvwGroup->selectionModel()->selectedRows().size());
-        in.hasSelectedItem = row >= 0;
-        if (row >= 0) {
-            in.name = m_pack.rows().text(row, PackList::FileName);
-            in.directory = m_pack.rows().text(row, PackList::Directory);
-        }
-        break;
-    }
-    case Pane::lvwExtract: {
-        const int row = selectedExtractRow();
-        in.entries = m_extract->count();
-        in.selected = int(selectedExtractRows().size());
-        in.hasSelectedItem = row >= 0;
-        if (row >= 0) in.name = listedNames().value(row);
-        break;
-    }
-    }
+    const bool onCreatePage = pane == Pane::dirCreate || pane == Pane::flbFiles || pane == Pane::lvwGroup;
+    const PopupChoice::Input in = onCreatePage ? m_create->popupInput(pane) : m_extract->popupInput(pane);
+    if (pane == Pane::dirCreate || pane == Pane::dirExtract) mnuPopupExplore->setData(in.folder);
 
     const QList<PopupChoice::Item> items = PopupChoice::choose(in);
     if (items.isEmpty()) return;

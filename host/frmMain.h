@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Preferences.h"
+#include "modMainDuke.h"
 
 #include <QMainWindow>
 
@@ -29,6 +30,38 @@ public:
     QAction* toolButton(const QString& key) const;
     // The preferences as loaded at start and changed by the dialogs since.
     const Preferences& prefs() const { return m_prefs; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void tbToolBar_ButtonClick(const QString& key);
+    void ucLaunch_SettingStatusText(const QString& StatusText);
+    void ucGroup_SettingStatusText(const QString& StatusText);
+    void ucConEdit_SettingTextColor(const QString& StatusText);
+    void ucLaunch_Dukelaunched();
+    void ucLaunch_DukeWindowChanged(bool WindowVisible);
+    void ucTC_LoadTCNames();
+
+    void mnuFileOpenSetup_Click();
+    void mnuFileOpenBuild_Click();
+    void mnuFileOpenEditart_Click();
+    void mnuFileExit_Click();
+    void mnuViewUnhideDuke3d_Click();
+    void mnuVersionDuke13d_Click();
+    void mnuVersionDuke15_Click();
+    void mnuHelpMorvane_Click();
+    void mnuHelpDuke3d_Click();
+    void mnuHelpBuild_Click();
+    void mnuHelpAbout_Click();
+    void mnuViewOptions_Click();
+    void mnuViewPrefs_Click();
+    void mnuUserDef_Click();
+
+private:
+    // Marks the menu items of the current folders and version.
+    friend void modMainDuke::SetupMenus(frmMain& form, const Preferences& prefs);
 
     // The hosted controls; any may be null.
     QWidget* ucLaunch = nullptr;
@@ -72,45 +105,14 @@ public:
 
     QMenu* SysTray = nullptr;
 
-public slots:
-    void mnuViewOptions_Click();
-    void mnuViewPrefs_Click();
-    void mnuUserDef_Click();
-    // Rebuilds the user's entries of the User Defined menu from the settings.
-    void RebuildUserMenu();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private slots:
-    void tbToolBar_ButtonClick(const QString& key);
-    void ucLaunch_SettingStatusText(const QString& StatusText);
-    void ucGroup_SettingStatusText(const QString& StatusText);
-    void ucConEdit_SettingTextColor(const QString& StatusText);
-    void ucLaunch_Dukelaunched();
-    void ucLaunch_DukeWindowChanged(bool WindowVisible);
-    void ucTC_LoadTCNames();
-
-    void mnuFileOpenSetup_Click();
-    void mnuFileOpenBuild_Click();
-    void mnuFileOpenEditart_Click();
-    void mnuFileExit_Click();
-    void mnuViewUnhideDuke3d_Click();
-    void mnuVersionDuke13d_Click();
-    void mnuVersionDuke15_Click();
-    void mnuHelpMorvane_Click();
-    void mnuHelpDuke3d_Click();
-    void mnuHelpBuild_Click();
-    void mnuHelpAbout_Click();
-
-private:
     void buildMenus();
     void buildToolBar();
     void buildStatusBar();
     void loadControls();
     void connectEvents();
     void formLoad();
+    // Rebuilds the user's entries of the User Defined menu from the settings.
+    void RebuildUserMenu();
 
     void ShowLaunch(bool bShow);
     void ShowConEdit(bool bShow);

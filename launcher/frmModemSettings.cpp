@@ -167,6 +167,20 @@ void frmModemSettings::cmbChooseModem_Click()
     txtHangUpString->setText(ModemSettings::hangUpString(modem));
 }
 
+QStringList frmModemSettings::listedModems() const
+{
+    return cmbChooseModem->Items();
+}
+
+void frmModemSettings::showAddedModem(const QString& name, const QString& init, const QString& hangUp)
+{
+    cmbChooseModem->AddItem(name);
+    cmbChooseModem->SelectText(name);
+    // Over what choosing it filled in from the store.
+    txtInitString->setText(init);
+    txtHangUpString->setText(hangUp);
+}
+
 void frmModemSettings::cmdNewModem_Click()
 {
     frmNewModem add(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class ListCombo;
 class QLineEdit;
@@ -15,6 +16,15 @@ class frmModemSettings : public QDialog
 public:
     explicit frmModemSettings(QWidget* parent = nullptr);
 
+    // The modems of the list, in its order.
+    QStringList listedModems() const;
+    // Lists a modem just added and shows it chosen, with its strings.
+    void showAddedModem(const QString& name, const QString& init, const QString& hangUp);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     ListCombo* cmbChooseModem = nullptr;
     QPushButton* cmdNewModem = nullptr;
     QLineEdit* txtInitString = nullptr;
@@ -32,10 +42,6 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void load();
     void cmbChooseModem_Click();
     void cmdNewModem_Click();

@@ -3,7 +3,6 @@
 #include "ButtonRow.h"
 #include "Dialogs.h"
 #include "FormPlacement.h"
-#include "ListCombo.h"
 #include "ModemSettings.h"
 #include "frmModemSettings.h"
 
@@ -61,18 +60,13 @@ void frmNewModem::cmdOk_Click()
     const QString name = txtModemName->text();
     const QString init = txtInitString->text();
     const QString hangUp = txtHangUpString->text();
-    ListCombo* list = m_settings->cmbChooseModem;
-    const QStringList listed = list->Items();
     // The last check is for a listed modem of the same name in any letter case.
-    const QString refusal = ModemSettings::addRefusal(name, init, hangUp, listed);
+    const QString refusal = ModemSettings::addRefusal(name, init, hangUp, m_settings->listedModems());
     if (!refusal.isEmpty()) {
         platform::warn(refusal);
         return;
     }
     ModemSettings::addModem(name, init, hangUp);
-    list->AddItem(name);
-    list->SelectText(name);
-    m_settings->txtInitString->setText(init);
-    m_settings->txtHangUpString->setText(hangUp);
+    m_settings->showAddedModem(name, init, hangUp);
     accept();
 }

@@ -4,11 +4,11 @@
 
 #include <QDialog>
 
-class ListCombo;
 #include <QHash>
 
 #include <array>
 
+class ListCombo;
 class MaskedBox;
 class QAction;
 class QLineEdit;
@@ -24,8 +24,6 @@ class frmTelBook : public QDialog
 {
     Q_OBJECT
 public:
-    enum Action { MoveFirst = 0, MovePrevious, MoveNext, MoveLast, New, Edit, Save, Delete, Cancel };
-
     explicit frmTelBook(QWidget* parent = nullptr);
 
     // Shows the book over owner, then brings an opponent list up to date:
@@ -35,6 +33,17 @@ public:
     // Fills an opponent list with the contacts; with none at all the list
     // keeps what it holds.
     static void fillOpponents(ListCombo* opponents);
+
+    // The shown contact's row of the list, -1 when none is shown.
+    int currentIndex() const { return CurrentIndex; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum Action { MoveFirst = 0, MovePrevious, MoveNext, MoveLast, New, Edit, Save, Delete, Cancel };
 
     void CommandAction(int lAction);
     // 0 when nothing changed, else the answer (Yes, No, Cancel) to saving.
@@ -59,12 +68,6 @@ public:
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildToolbar();
     void fieldChanged(ContactList::Field field);
     void BeginEdit();

@@ -1,5 +1,6 @@
 #include "FakeControls.h"
 
+#include "MainWindowParts.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "frmOptions.h"
@@ -33,8 +34,8 @@ template <typename Dialog> void onModal(const std::function<void(Dialog*)>& step
 QStringList entryCaptions(const frmMain& w)
 {
     QStringList out;
-    const QList<QAction*> actions = w.munUserDef->actions();
-    for (qsizetype i = actions.indexOf(w.mnuUserDefSpace0) + 1; i < actions.size(); ++i)
+    const QList<QAction*> actions = part<QMenu>(w, "munUserDef")->actions();
+    for (qsizetype i = actions.indexOf(part<QAction>(w, "mnuUserDefSpace0")) + 1; i < actions.size(); ++i)
         out << actions[i]->text();
     return out;
 }
@@ -47,7 +48,7 @@ TEST_F(HostTest, UserMenuIsBuiltAtStartAndRebuiltWhenTheManagerCloses)
     const QString tool = env.write("bin/R&D tool", "t");
     frmMain w;
     EXPECT_EQ(entryCaptions(w), QStringList{"Notes"});
-    EXPECT_TRUE(w.mnuUserDefSpace0->isVisible());
+    EXPECT_TRUE(part<QAction>(w, "mnuUserDefSpace0")->isVisible());
 
     dialogs.answerFiles({tool});
     onModal<frmUserDef>([](frmUserDef* dlg) {
@@ -55,7 +56,7 @@ TEST_F(HostTest, UserMenuIsBuiltAtStartAndRebuiltWhenTheManagerCloses)
         dlg->cmdAdd->click(); // under the file's own name
         dlg->cmdUserDefOk->click();
     });
-    w.mnuUserDef->trigger();
+    part<QAction>(w, "mnuUserDef")->trigger();
     EXPECT_EQ(entryCaptions(w), (QStringList{"Notes", "R&&D tool"}));
     EXPECT_EQ(modUserMenu::EntryPath("R&D tool"), tool);
 }
@@ -63,12 +64,12 @@ TEST_F(HostTest, UserMenuIsBuiltAtStartAndRebuiltWhenTheManagerCloses)
 TEST_F(HostTest, PreferencesAndOptionsReloadTheHostedLauncher)
 {
     frmMain w;
-    auto* launcher = qobject_cast<FakeLauncher*>(w.ucLaunch);
+    auto* launcher = qobject_cast<FakeLauncher*>(w.control("Launcher.ucComLn"));
     ASSERT_NE(launcher, nullptr);
     launcher->calls.clear();
 
     onModal<frmPrefs>([](frmPrefs* dlg) { dlg->cmdOk->click(); });
-    w.mnuViewPrefs->trigger();
+    part<QAction>(w, "mnuViewPrefs")->trigger();
     EXPECT_EQ(launcher->calls, QStringList{"ReloadRegEntries"});
     EXPECT_EQ(platform::settings::GetSetting("Prefs", "CONpref"), "Yes");
 
@@ -80,13 +81,13 @@ TEST_F(HostTest, PreferencesAndOptionsReloadTheHostedLauncher)
         dlg->cmdOpen[0]->click();
         dlg->cmdOptCancel->click();
     });
-    w.mnuViewOptions->trigger();
+    part<QAction>(w, "mnuViewOptions")->trigger();
     onModal<frmOptions>([](frmOptions* dlg) {
         dlg->cmdOpen[0]->click(); // the empty row starts where the cancelled session chose
         dlg->cmdOptOk->click();
     });
     dialogs.answerFolder(game);
-    w.mnuViewOptions->trigger();
+    part<QAction>(w, "mnuViewOptions")->trigger();
     EXPECT_EQ(dialogs.calls().last().request.initialFolder, game);
     EXPECT_EQ(w.prefs().Duke13dPath, game);
     EXPECT_EQ(launcher->calls, (QStringList{"ReloadRegEntries", "ReloadRegEntries"}));

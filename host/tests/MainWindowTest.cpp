@@ -1,5 +1,6 @@
 #include "FakeControls.h"
 
+#include "MainWindowParts.h"
 #include "frmMain.h"
 #include "modMainDuke.h"
 
@@ -18,12 +19,13 @@ namespace {
 
 FakeLauncher* launcherOf(const frmMain& w)
 {
-    return qobject_cast<FakeLauncher*>(w.ucLaunch);
+    return qobject_cast<FakeLauncher*>(w.control("Launcher.ucComLn"));
 }
 
 void click(frmMain& w, const QString& key)
 {
-    auto* button = qobject_cast<QToolButton*>(w.tbToolBar->widgetForAction(w.toolButton(key)));
+    auto* button =
+        qobject_cast<QToolButton*>(part<QToolBar>(w, "tbToolBar")->widgetForAction(w.toolButton(key)));
     ASSERT_NE(button, nullptr);
     button->click();
 }
@@ -49,7 +51,7 @@ TEST_F(HostTest, ToolbarButtonsAndStatusBar)
                                 {"Quillet", "Quillet"},
                                 {"Group", "Group File Manager"},
                                 {"Tessary", "TCs/Custom Groups"}};
-    const QList<QAction*> actions = w.tbToolBar->actions();
+    const QList<QAction*> actions = part<QToolBar>(w, "tbToolBar")->actions();
     ASSERT_EQ(actions.size(), 7);
     for (int i = 0; i < 4; ++i) {
         QAction* a = actions[2 * i];
@@ -63,11 +65,11 @@ TEST_F(HostTest, ToolbarButtonsAndStatusBar)
         }
     }
     EXPECT_EQ(pressedButtons(w), QStringList{"Launch"});
-    EXPECT_EQ(w.shownControl(), w.ucLaunch);
-    EXPECT_EQ(w.sbPanel1->text(), "Morvane Version 4.0");
-    EXPECT_FALSE(w.sbPanel2->text().isEmpty());
+    EXPECT_EQ(w.shownControl(), w.control("Launcher.ucComLn"));
+    EXPECT_EQ(part<QLabel>(w, "sbPanel1")->text(), "Morvane Version 4.0");
+    EXPECT_FALSE(part<QLabel>(w, "sbPanel2")->text().isEmpty());
     EXPECT_EQ(w.windowTitle(), "Morvane");
-    EXPECT_EQ(w.findChild<QWidget*>("ucLaunch"), w.ucLaunch);
+    EXPECT_EQ(w.findChild<QWidget*>("ucLaunch"), w.control("Launcher.ucComLn"));
 }
 
 TEST_F(HostTest, TheDatePanelFollowsTheClock)
@@ -77,11 +79,12 @@ TEST_F(HostTest, TheDatePanelFollowsTheClock)
     ASSERT_NE(tmrDate, nullptr);
     EXPECT_TRUE(tmrDate->isActive());
     EXPECT_LE(tmrDate->interval(), 60000);
-    w.sbPanel2->setText("yesterday");
+    part<QLabel>(w, "sbPanel2")->setText("yesterday");
     tmrDate->start(0);
-    for (int i = 0; i < 100 && w.sbPanel2->text() == "yesterday"; ++i)
+    for (int i = 0; i < 100 && part<QLabel>(w, "sbPanel2")->text() == "yesterday"; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(w.sbPanel2->text(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(part<QLabel>(w, "sbPanel2")->text(),
+              QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 TEST_F(HostTest, ToolbarSwitchesTheControlsAsRadioButtons)
@@ -93,8 +96,9 @@ TEST_F(HostTest, ToolbarSwitchesTheControlsAsRadioButtons)
     const struct {
         const char* key;
         QWidget* control;
-    } steps[] = {{"Quillet", w.ucConEdit}, {"Group", w.ucGroup},   {"Tessary", w.ucTC},
-                 {"Tessary", w.ucTC},      {"Launch", w.ucLaunch}, {"Group", w.ucGroup}};
+    } steps[] = {{"Quillet", w.control("Quillet.ucConEdit")}, {"Group", w.control("Packwell.ucGroup")},
+                 {"Tessary", w.control("Tessary.ucTC")},      {"Tessary", w.control("Tessary.ucTC")},
+                 {"Launch", w.control("Launcher.ucComLn")},   {"Group", w.control("Packwell.ucGroup")}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.key);
         click(w, step.key);
@@ -105,20 +109,22 @@ TEST_F(HostTest, ToolbarSwitchesTheControlsAsRadioButtons)
     }
     // Parked controls are not destroyed; the one shown fills the window again after a resize.
     w.resize(700, 500);
-    EXPECT_EQ(w.shownControl(), w.ucGroup);
-    EXPECT_EQ(w.ucGroup->width(), 700);
+    EXPECT_EQ(w.shownControl(), w.control("Packwell.ucGroup"));
+    EXPECT_EQ(w.control("Packwell.ucGroup")->width(), 700);
 }
 
 TEST_F(HostTest, StatusEventsOfEveryControlSetPanelOneEvenWhileParked)
 {
     frmMain w;
-    EXPECT_EQ(w.shownControl(), w.ucLaunch);
-    emit qobject_cast<FakeGroup*>(w.ucGroup)->SettingStatusText("Reading the group, please wait");
-    EXPECT_EQ(w.sbPanel1->text(), "Reading the group, please wait");
-    emit qobject_cast<FakeEditor*>(w.ucConEdit)->SettingTextColor("Colorizing, please wait...");
-    EXPECT_EQ(w.sbPanel1->text(), "Colorizing, please wait...");
+    EXPECT_EQ(w.shownControl(), w.control("Launcher.ucComLn"));
+    emit qobject_cast<FakeGroup*>(w.control("Packwell.ucGroup"))
+        ->SettingStatusText("Reading the group, please wait");
+    EXPECT_EQ(part<QLabel>(w, "sbPanel1")->text(), "Reading the group, please wait");
+    emit qobject_cast<FakeEditor*>(w.control("Quillet.ucConEdit"))
+        ->SettingTextColor("Colorizing, please wait...");
+    EXPECT_EQ(part<QLabel>(w, "sbPanel1")->text(), "Colorizing, please wait...");
     emit launcherOf(w)->SettingStatusText("Morvane Version 4.0");
-    EXPECT_EQ(w.sbPanel1->text(), "Morvane Version 4.0");
+    EXPECT_EQ(part<QLabel>(w, "sbPanel1")->text(), "Morvane Version 4.0");
 }
 
 TEST_F(HostTest, LauncherEventsUnhideAndTCNames)
@@ -127,11 +133,11 @@ TEST_F(HostTest, LauncherEventsUnhideAndTCNames)
     FakeLauncher* launcher = launcherOf(w);
     launcher->calls.clear();
     emit launcher->DukeWindowChanged(false);
-    EXPECT_TRUE(w.mnuViewUnhideDuke3d->isEnabled());
-    w.mnuViewUnhideDuke3d->trigger();
+    EXPECT_TRUE(part<QAction>(w, "mnuViewUnhideDuke3d")->isEnabled());
+    part<QAction>(w, "mnuViewUnhideDuke3d")->trigger();
     emit launcher->DukeWindowChanged(true);
-    EXPECT_FALSE(w.mnuViewUnhideDuke3d->isEnabled());
-    emit qobject_cast<FakeTC*>(w.ucTC)->LoadTCNames();
+    EXPECT_FALSE(part<QAction>(w, "mnuViewUnhideDuke3d")->isEnabled());
+    emit qobject_cast<FakeTC*>(w.control("Tessary.ucTC"))->LoadTCNames();
     EXPECT_EQ(launcher->calls, QStringList({"ShowDukeWin DUKE3D 1", "LoadTCCombo"}));
 }
 
@@ -195,7 +201,8 @@ TEST_F(HostTest, TinyClientAreaGivesNoControlANegativeSize)
         // Every control is parked and none is shown.
         EXPECT_EQ(w.shownControl(), nullptr);
         EXPECT_EQ(pressedButtons(w), QStringList{key});
-        for (QWidget* c : {w.ucLaunch, w.ucConEdit, w.ucGroup, w.ucTC}) {
+        for (QWidget* c : {w.control("Launcher.ucComLn"), w.control("Quillet.ucConEdit"),
+                           w.control("Packwell.ucGroup"), w.control("Tessary.ucTC")}) {
             EXPECT_GE(c->width(), 0);
             EXPECT_GE(c->height(), 0);
         }
@@ -204,5 +211,5 @@ TEST_F(HostTest, TinyClientAreaGivesNoControlANegativeSize)
     w.resize(640, 480);
     EXPECT_EQ(w.shownControl(), nullptr);
     click(w, "Group");
-    EXPECT_EQ(w.shownControl(), w.ucGroup);
+    EXPECT_EQ(w.shownControl(), w.control("Packwell.ucGroup"));
 }

@@ -1,5 +1,6 @@
 #include "FakeControls.h"
 
+#include "MainWindowParts.h"
 #include "ScopedEnvironment.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -28,7 +29,7 @@ namespace {
 
 FakeLauncher* launcherOf(const frmMain& w)
 {
-    return qobject_cast<FakeLauncher*>(w.ucLaunch);
+    return qobject_cast<FakeLauncher*>(w.control("Launcher.ucComLn"));
 }
 
 // A DOSBox stand-in that records the folder it runs in and its arguments.
@@ -54,14 +55,17 @@ TEST_F(HostTest, MenuBarCaptions)
     for (QAction* a : w.menuBar()->actions())
         if (a->isVisible()) titles << a->text();
     EXPECT_EQ(titles, QStringList({"&File", "&View", "Duke Version [1.3D]", "&User Defined", "&Help"}));
-    EXPECT_EQ(menuCaptions(w.mnuFile),
+    EXPECT_EQ(menuCaptions(part<QMenu>(w, "mnuFile")),
               QStringList({"Open Duke3d &Setup", "Open &Build Editor", "Open &Editart", "-", "&Exit"}));
-    EXPECT_EQ(menuCaptions(w.mnuView), QStringList({"&Options", "&Preferences", "-", "&Unhide Duke3D"}));
-    EXPECT_EQ(menuCaptions(w.mnuVersion), QStringList({"&Version 1.3d", "Ve&rsion 1.4 / 1.5"}));
-    EXPECT_EQ(menuCaptions(w.munUserDef), QStringList({"&Menu Manager", "-"}));
-    EXPECT_FALSE(w.mnuUserDefSpace0->isVisible());
-    EXPECT_EQ(menuCaptions(w.mnuHelp), QStringList({"&Morvane Help", "Duke3d &Help File ", "&Build Help FIle",
-                                                    "-", "&About Morvane"}));
+    EXPECT_EQ(menuCaptions(part<QMenu>(w, "mnuView")),
+              QStringList({"&Options", "&Preferences", "-", "&Unhide Duke3D"}));
+    EXPECT_EQ(menuCaptions(part<QMenu>(w, "mnuVersion")),
+              QStringList({"&Version 1.3d", "Ve&rsion 1.4 / 1.5"}));
+    EXPECT_EQ(menuCaptions(part<QMenu>(w, "munUserDef")), QStringList({"&Menu Manager", "-"}));
+    EXPECT_FALSE(part<QAction>(w, "mnuUserDefSpace0")->isVisible());
+    EXPECT_EQ(
+        menuCaptions(part<QMenu>(w, "mnuHelp")),
+        QStringList({"&Morvane Help", "Duke3d &Help File ", "&Build Help FIle", "-", "&About Morvane"}));
     for (const char* name :
          {"munUserDef", "mnuUserDef", "mnuUserDefSpace0", "mnuViewPrefs", "mnuViewOptions"})
         EXPECT_NE(w.findChild<QObject*>(name), nullptr) << name;
@@ -72,14 +76,14 @@ TEST_F(HostTest, AnAccessKeySharedWithADisabledItemRunsTheEnabledOne)
     frmMain w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_FALSE(w.mnuFileOpenEditart->isEnabled());
-    QSignalSpy exits(w.mnuFileExit, &QAction::triggered);
+    ASSERT_FALSE(part<QAction>(w, "mnuFileOpenEditart")->isEnabled());
+    QSignalSpy exits(part<QAction>(w, "mnuFileExit"), &QAction::triggered);
 
     QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
-    ASSERT_EQ(QApplication::activePopupWidget(), w.mnuFile);
-    QTest::keyClick(w.mnuFile, Qt::Key_B); // a disabled item alone with its key runs nothing
+    ASSERT_EQ(QApplication::activePopupWidget(), part<QMenu>(w, "mnuFile"));
+    QTest::keyClick(part<QMenu>(w, "mnuFile"), Qt::Key_B); // a disabled item alone with its key runs nothing
     EXPECT_EQ(exits.count(), 0);
-    QTest::keyClick(w.mnuFile, Qt::Key_E);
+    QTest::keyClick(part<QMenu>(w, "mnuFile"), Qt::Key_E);
     EXPECT_EQ(exits.count(), 1);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
@@ -93,8 +97,8 @@ TEST_F(HostTest, GameToolStartsInTheGameFolderThroughDosbox)
     SaveSetting("Paths", "Duke13dPath", game);
     SaveSetting("Prefs", "LastVersion", "Duke13d");
     frmMain w;
-    ASSERT_TRUE(w.mnuFileOpenBuild->isEnabled());
-    w.mnuFileOpenBuild->trigger();
+    ASSERT_TRUE(part<QAction>(w, "mnuFileOpenBuild")->isEnabled());
+    part<QAction>(w, "mnuFileOpenBuild")->trigger();
     EXPECT_EQ(QString::fromUtf8(waitForFile(log)),
               game + "\n-c\nmount c \"" + game +
                   "\"\n-c\nc:\n-c\nz:\\config.com -securemode\n-c\nBUILD.EXE\n-c\nexit\n");
@@ -126,7 +130,7 @@ TEST_F(HostTest, GameToolThatCannotStartSaysWhy)
         frmMain w;
         dialogs.clear();
         dialogs.answerMsg(platform::vbOK);
-        w.mnuFileOpenBuild->trigger();
+        part<QAction>(w, "mnuFileOpenBuild")->trigger();
         EXPECT_TRUE(dialogs.showed(0, {c.expected, platform::vbExclamation}));
     }
     EXPECT_FALSE(QFile::exists(env.file("dosbox.log")));
@@ -139,16 +143,16 @@ TEST_F(HostTest, MissingGameToolIsReportedWithItsFullPath)
     SaveSetting("Paths", "Duke15Path", duke15);
     struct Case {
         const char* version;
-        QAction* frmMain::*item;
+        const char* item;
         QString expected;
     };
     const Case cases[] = {
-        {"Duke13d", &frmMain::mnuFileOpenSetup, duke13 + "/setup.exe not found."},
-        {"Duke13d", &frmMain::mnuHelpDuke3d, duke13 + "/dn3dhelp.exe not found."},
+        {"Duke13d", "mnuFileOpenSetup", duke13 + "/setup.exe not found."},
+        {"Duke13d", "mnuHelpDuke3d", duke13 + "/dn3dhelp.exe not found."},
         // Any letter case of "Duke13d" takes the 1.3D folder, as the menus and the launcher do.
-        {"duke13d", &frmMain::mnuFileOpenEditart, duke13 + "/editart.exe not found."},
-        {"DUKE15", &frmMain::mnuFileOpenBuild, duke15 + "build.exe not found."},
-        {"Duke15", &frmMain::mnuHelpBuild, duke15 + "buildhlp.exe not found."},
+        {"duke13d", "mnuFileOpenEditart", duke13 + "/editart.exe not found."},
+        {"DUKE15", "mnuFileOpenBuild", duke15 + "build.exe not found."},
+        {"Duke15", "mnuHelpBuild", duke15 + "buildhlp.exe not found."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -157,8 +161,9 @@ TEST_F(HostTest, MissingGameToolIsReportedWithItsFullPath)
         dialogs.clear();
         dialogs.answerMsg(platform::vbOK);
         // Enabled at start; the program has gone since.
-        (w.*c.item)->setEnabled(true);
-        (w.*c.item)->trigger();
+        QAction* item = part<QAction>(w, c.item);
+        item->setEnabled(true);
+        item->trigger();
         ASSERT_EQ(dialogs.calls().size(), 1);
         EXPECT_TRUE(dialogs.showed(0, {c.expected, platform::vbExclamation}));
     }
@@ -169,8 +174,8 @@ TEST_F(HostTest, MissingGameToolIsReportedWithItsFullPath)
     frmMain w;
     dialogs.clear();
     dialogs.answerMsg(platform::vbOK);
-    w.mnuFileOpenBuild->setEnabled(true);
-    w.mnuFileOpenBuild->trigger();
+    part<QAction>(w, "mnuFileOpenBuild")->setEnabled(true);
+    part<QAction>(w, "mnuFileOpenBuild")->trigger();
     EXPECT_EQ(dialogs.messages(), QStringList{"/build.exe not found."});
 }
 
@@ -185,15 +190,15 @@ TEST_F(HostTest, HelpOpensTheHelpFileBesideTheProgramElseInTheDataFolder)
     });
     {
         frmMain w;
-        ASSERT_TRUE(w.mnuHelpMorvane->isEnabled());
+        ASSERT_TRUE(part<QAction>(w, "mnuHelpMorvane")->isEnabled());
         dialogs.answerMsg(platform::vbOK);
-        w.mnuHelpMorvane->trigger();
+        part<QAction>(w, "mnuHelpMorvane")->trigger();
     }
     env.write("prog/Morvane.chm", "help");
     {
         frmMain w;
         dialogs.answerMsg(platform::vbOK);
-        w.mnuHelpMorvane->trigger();
+        part<QAction>(w, "mnuHelpMorvane")->trigger();
     }
     platform::shell::setOpener({});
     EXPECT_EQ(opened,
@@ -228,9 +233,9 @@ TEST_F(HostTest, VersionSwitch)
         const char* caption;
     };
     // Choosing the current version again runs the same steps.
-    const Step steps[] = {{w.mnuVersionDuke15, "Duke15", "Duke Version [1.5]"},
-                          {w.mnuVersionDuke15, "Duke15", "Duke Version [1.5]"},
-                          {w.mnuVersionDuke13d, "Duke13d", "Duke Version [1.3D]"}};
+    const Step steps[] = {{part<QAction>(w, "mnuVersionDuke15"), "Duke15", "Duke Version [1.5]"},
+                          {part<QAction>(w, "mnuVersionDuke15"), "Duke15", "Duke Version [1.5]"},
+                          {part<QAction>(w, "mnuVersionDuke13d"), "Duke13d", "Duke Version [1.3D]"}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.version);
         SaveSetting("Prefs", "LastVersion", "stale");
@@ -239,9 +244,11 @@ TEST_F(HostTest, VersionSwitch)
         EXPECT_EQ(GetSetting("Prefs", "LastVersion"), s.version);
         EXPECT_EQ(w.prefs().LastVersion, s.version);
         EXPECT_EQ(launcher->calls, QStringList{QString("ChangeVersion ") + s.version});
-        EXPECT_EQ(w.mnuVersion->title(), s.caption);
-        EXPECT_EQ(w.mnuVersionDuke15->isChecked(), s.item == w.mnuVersionDuke15);
-        EXPECT_EQ(w.mnuVersionDuke13d->isChecked(), s.item == w.mnuVersionDuke13d);
+        EXPECT_EQ(part<QMenu>(w, "mnuVersion")->title(), s.caption);
+        EXPECT_EQ(part<QAction>(w, "mnuVersionDuke15")->isChecked(),
+                  s.item == part<QAction>(w, "mnuVersionDuke15"));
+        EXPECT_EQ(part<QAction>(w, "mnuVersionDuke13d")->isChecked(),
+                  s.item == part<QAction>(w, "mnuVersionDuke13d"));
     }
 }
 
@@ -277,6 +284,6 @@ TEST_F(HostTest, AboutBox)
         shown = true;
         box->cmdOk->click();
     });
-    w.mnuHelpAbout->trigger();
+    part<QAction>(w, "mnuHelpAbout")->trigger();
     EXPECT_TRUE(shown);
 }

@@ -1,5 +1,6 @@
 #include "FakeControls.h"
 
+#include "MainWindowParts.h"
 #include "frmMain.h"
 
 #include "Settings.h"
@@ -17,7 +18,7 @@ namespace {
 
 FakeLauncher* launcherOf(const frmMain& w)
 {
-    return qobject_cast<FakeLauncher*>(w.ucLaunch);
+    return qobject_cast<FakeLauncher*>(w.control("Launcher.ucComLn"));
 }
 
 QStringList keysOf(const Entries& entries)
@@ -49,13 +50,14 @@ TEST_F(HostTest, FirstStartOnAnEmptyStore)
         EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
 
         // With no game folder at all, even a present help file leaves its item off.
-        for (QAction* item : {w.mnuFileOpenBuild, w.mnuFileOpenEditart, w.mnuFileOpenSetup, w.mnuHelpBuild,
-                              w.mnuHelpDuke3d, w.mnuHelpMorvane})
+        for (QAction* item : {part<QAction>(w, "mnuFileOpenBuild"), part<QAction>(w, "mnuFileOpenEditart"),
+                              part<QAction>(w, "mnuFileOpenSetup"), part<QAction>(w, "mnuHelpBuild"),
+                              part<QAction>(w, "mnuHelpDuke3d"), part<QAction>(w, "mnuHelpMorvane")})
             EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-        EXPECT_TRUE(w.mnuVersionDuke13d->isChecked());
-        EXPECT_FALSE(w.mnuVersionDuke15->isChecked());
-        EXPECT_EQ(w.mnuVersion->title(), "Duke Version [1.3D]");
-        EXPECT_FALSE(w.mnuViewUnhideDuke3d->isEnabled());
+        EXPECT_TRUE(part<QAction>(w, "mnuVersionDuke13d")->isChecked());
+        EXPECT_FALSE(part<QAction>(w, "mnuVersionDuke15")->isChecked());
+        EXPECT_EQ(part<QMenu>(w, "mnuVersion")->title(), "Duke Version [1.3D]");
+        EXPECT_FALSE(part<QAction>(w, "mnuViewUnhideDuke3d")->isEnabled());
         EXPECT_EQ(launcherOf(w)->calls, QStringList{"CleanUpTCLaunch"});
 
         // The fallback version is stored at once, so the launcher reads the same.
@@ -101,9 +103,9 @@ TEST_F(HostTest, StartOnAPreparedStoreReadsEveryCopyAndWritesOnlyTheWindowKeys)
         EXPECT_EQ(w.prefs().MAPPath, "/maps");
         EXPECT_EQ(w.prefs().RTSPath, "/rts");
         EXPECT_EQ(w.prefs().CONPath, "/con");
-        EXPECT_EQ(w.mnuVersion->title(), "Duke Version [1.5]");
-        EXPECT_TRUE(w.mnuVersionDuke15->isChecked());
-        EXPECT_FALSE(w.mnuVersionDuke13d->isChecked());
+        EXPECT_EQ(part<QMenu>(w, "mnuVersion")->title(), "Duke Version [1.5]");
+        EXPECT_TRUE(part<QAction>(w, "mnuVersionDuke15")->isChecked());
+        EXPECT_FALSE(part<QAction>(w, "mnuVersionDuke13d")->isChecked());
         EXPECT_FALSE(w.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
         EXPECT_EQ(w.geometry(), QRect(100, 80, 600, 400));
         w.show();
@@ -230,12 +232,12 @@ TEST_F(HostTest, ToolItemsFollowTheProgramsInTheCurrentGameFolder)
         SaveSetting("Paths", "Duke15Path", c.duke15Path);
         if (!c.version.isEmpty()) SaveSetting("Prefs", "LastVersion", c.version);
         frmMain w;
-        EXPECT_EQ(w.mnuFileOpenBuild->isEnabled(), c.build);
-        EXPECT_EQ(w.mnuFileOpenEditart->isEnabled(), c.editart);
-        EXPECT_EQ(w.mnuFileOpenSetup->isEnabled(), c.setup);
-        EXPECT_EQ(w.mnuHelpBuild->isEnabled(), c.buildhlp);
-        EXPECT_EQ(w.mnuHelpDuke3d->isEnabled(), c.dn3dhelp);
-        EXPECT_TRUE(w.mnuHelpMorvane->isEnabled());
+        EXPECT_EQ(part<QAction>(w, "mnuFileOpenBuild")->isEnabled(), c.build);
+        EXPECT_EQ(part<QAction>(w, "mnuFileOpenEditart")->isEnabled(), c.editart);
+        EXPECT_EQ(part<QAction>(w, "mnuFileOpenSetup")->isEnabled(), c.setup);
+        EXPECT_EQ(part<QAction>(w, "mnuHelpBuild")->isEnabled(), c.buildhlp);
+        EXPECT_EQ(part<QAction>(w, "mnuHelpDuke3d")->isEnabled(), c.dn3dhelp);
+        EXPECT_TRUE(part<QAction>(w, "mnuHelpMorvane")->isEnabled());
     }
     EXPECT_EQ(platform::settings::GetSetting("Prefs", "LastVersion"), "Atomic");
 }

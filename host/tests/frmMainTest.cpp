@@ -1,4 +1,5 @@
 #include "frmMain.h"
+#include "MainWindowParts.h"
 
 #include "ControlLoader.h"
 #include "ListCombo.h"
@@ -29,11 +30,11 @@ TEST(frmMain, LoadsTheFourControlsOrReportsAMissingOneByName)
             EXPECT_NE(w.control(control.className), nullptr) << control.className.toStdString();
         EXPECT_TRUE(dialogs.calls().isEmpty());
         // The real controls' events reach the window by name.
-        QMetaObject::invokeMethod(w.ucGroup, "SettingStatusText",
+        QMetaObject::invokeMethod(w.control("Packwell.ucGroup"), "SettingStatusText",
                                   Q_ARG(QString, "Reading the group, please wait"));
-        EXPECT_EQ(w.sbPanel1->text(), "Reading the group, please wait");
-        QMetaObject::invokeMethod(w.ucLaunch, "DukeWindowChanged", Q_ARG(bool, false));
-        EXPECT_TRUE(w.mnuViewUnhideDuke3d->isEnabled());
+        EXPECT_EQ(part<QLabel>(w, "sbPanel1")->text(), "Reading the group, please wait");
+        QMetaObject::invokeMethod(w.control("Launcher.ucComLn"), "DukeWindowChanged", Q_ARG(bool, false));
+        EXPECT_TRUE(part<QAction>(w, "mnuViewUnhideDuke3d")->isEnabled());
     }
 
     // A program folder holding only three of the libraries.
@@ -84,9 +85,9 @@ TEST(frmMain, ThePluginsShareTheHostsDialogsAndSettings)
     EXPECT_TRUE(dialogs.messages()[0].contains("could not be opened"));
 
     platform::settings::SaveSetting("Paths", "Duke13dPath", game);
-    QMetaObject::invokeMethod(w.ucLaunch, "ReloadRegEntries");
+    QMetaObject::invokeMethod(w.control("Launcher.ucComLn"), "ReloadRegEntries");
     bool failed = false;
-    QMetaObject::invokeMethod(w.ucLaunch, "SetupDuke3dConfig", Q_RETURN_ARG(bool, failed));
+    QMetaObject::invokeMethod(w.control("Launcher.ucComLn"), "SetupDuke3dConfig", Q_RETURN_ARG(bool, failed));
     EXPECT_TRUE(failed);
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.messages()[1], game + "/duke3d.cfg not found.\r\nLaunch aborted.");
@@ -114,16 +115,16 @@ TEST(frmMain, ASavedTCReachesTheLaunchersList)
     TestEnv env;
     ScriptedDialogs dialogs;
     frmMain w;
-    auto* tcList = w.ucLaunch->findChild<ListCombo*>("cboTotConv");
+    auto* tcList = w.control("Launcher.ucComLn")->findChild<ListCombo*>("cboTotConv");
     ASSERT_NE(tcList, nullptr);
     EXPECT_EQ(tcList->ListCount(), 0);
 
-    w.ucTC->findChild<QAction*>("New")->trigger();
-    w.ucTC->findChild<QLineEdit*>("txtTCName")->setText("MyTC");
-    w.ucTC->findChild<ListCombo*>("cboVersComp")->SetListIndex(0);
+    w.control("Tessary.ucTC")->findChild<QAction*>("New")->trigger();
+    w.control("Tessary.ucTC")->findChild<QLineEdit*>("txtTCName")->setText("MyTC");
+    w.control("Tessary.ucTC")->findChild<ListCombo*>("cboVersComp")->SetListIndex(0);
     dialogs.answerFiles({env.write("tc/MYTC.GRP", "KenSilverman")});
-    w.ucTC->findChild<QPushButton*>("cmdGroupFile")->click();
-    w.ucTC->findChild<QAction*>("Save")->trigger();
+    w.control("Tessary.ucTC")->findChild<QPushButton*>("cmdGroupFile")->click();
+    w.control("Tessary.ucTC")->findChild<QAction*>("Save")->trigger();
 
     ASSERT_EQ(tcList->ListCount(), 2);
     EXPECT_EQ(tcList->List(0), "<Original Duke3d>");
@@ -137,9 +138,9 @@ TEST(frmMain, ClosingAsksTheEditorAboutChangedFiles)
     ScriptedDialogs dialogs;
     frmMain w;
     w.show();
-    ASSERT_NE(w.ucConEdit, nullptr);
-    QMetaObject::invokeMethod(w.ucConEdit, "OpenConFile", Q_ARG(QString, path));
-    auto* editor = w.ucConEdit->findChild<QPlainTextEdit*>("rtbCon");
+    ASSERT_NE(w.control("Quillet.ucConEdit"), nullptr);
+    QMetaObject::invokeMethod(w.control("Quillet.ucConEdit"), "OpenConFile", Q_ARG(QString, path));
+    auto* editor = w.control("Quillet.ucConEdit")->findChild<QPlainTextEdit*>("rtbCon");
     ASSERT_NE(editor, nullptr);
     editor->insertPlainText("x");
 

@@ -32,8 +32,8 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
     *os << " ]";
 }
 
-// Finds a named child of the control, failing the test when it is missing.
-template <typename W> W* child(const ucComLn& control, const QString& name)
+// Finds a named child of a control or dialog, failing the test when it is missing.
+template <typename W> W* child(const QObject& control, const QString& name)
 {
     W* w = control.findChild<W*>(name);
     EXPECT_NE(w, nullptr) << name.toStdString();

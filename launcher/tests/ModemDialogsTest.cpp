@@ -16,17 +16,30 @@ using platform::settings::Entries;
 using platform::settings::GetAllSettings;
 using platform::settings::SaveSetting;
 
+namespace {
+
+// A named widget of a dialog, failing the test when it is missing.
+template <typename W> W* part(const QDialog& dialog, const char* name)
+{
+    W* w = dialog.findChild<W*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+} // namespace
+
 TEST(frmModemSettings, FirstOpeningSavesPulseAndNothingElse)
 {
     TestEnv env;
     frmModemSettings dialog;
     EXPECT_EQ(dialog.windowTitle(), "Modem and Com Settings");
-    EXPECT_EQ(dialog.txtIRQ->text(), "");
-    EXPECT_FALSE(dialog.optToneDial->isChecked() || dialog.optPulseDial->isChecked());
-    EXPECT_EQ(dialog.cmbComPortSpeed->ListIndex(), -1);
-    EXPECT_EQ(dialog.cmbComPortSpeed->ListCount(), 6);
-    EXPECT_EQ(dialog.cmbComPortSerial->ListCount(), 4);
-    dialog.cmdOK->click();
+    EXPECT_EQ(part<QLineEdit>(dialog, "txtIRQ")->text(), "");
+    EXPECT_FALSE(part<QRadioButton>(dialog, "optToneDial")->isChecked() ||
+                 part<QRadioButton>(dialog, "optPulseDial")->isChecked());
+    EXPECT_EQ(part<ListCombo>(dialog, "cmbComPortSpeed")->ListIndex(), -1);
+    EXPECT_EQ(part<ListCombo>(dialog, "cmbComPortSpeed")->ListCount(), 6);
+    EXPECT_EQ(part<ListCombo>(dialog, "cmbComPortSerial")->ListCount(), 4);
+    part<QPushButton>(dialog, "cmdOK")->click();
     Entries expected;
     for (const QString& key : ModemSettings::kKeys)
         expected << qMakePair(key, key == "USETONE" ? QString("0") : QString());
@@ -34,9 +47,10 @@ TEST(frmModemSettings, FirstOpeningSavesPulseAndNothingElse)
 
     // Now the empty IRQ and UART values show (and save) "~".
     frmModemSettings again;
-    for (QLineEdit* box : {again.txtIRQ, again.txtUART, again.txtIRQSerial, again.txtUARTSerial})
+    for (QLineEdit* box : {part<QLineEdit>(again, "txtIRQ"), part<QLineEdit>(again, "txtUART"),
+                           part<QLineEdit>(again, "txtIRQSerial"), part<QLineEdit>(again, "txtUARTSerial")})
         EXPECT_EQ(box->text(), "~") << box->objectName().toStdString();
-    again.cmdOK->click();
+    part<QPushButton>(again, "cmdOK")->click();
     EXPECT_EQ(platform::settings::GetSetting("ModemSettings", "SUART"), "~");
 }
 
@@ -47,20 +61,20 @@ TEST(frmModemSettings, StoredSettingsWinOverTheChosenModem)
     ModemSettings::addModem("Courier", "ATZ", "ATH");
     ModemSettings::save({"Courier", "AT S0=1", "+++", "1", "99999", "3", "5", "", "19200", "2", "4", "3f8"});
     frmModemSettings dialog;
-    EXPECT_EQ(dialog.cmbChooseModem->Text(), "Courier");
-    EXPECT_EQ(dialog.txtInitString->text(), "AT S0=1");
-    EXPECT_EQ(dialog.txtHangUpString->text(), "+++");
-    EXPECT_TRUE(dialog.optToneDial->isChecked());
-    EXPECT_EQ(dialog.cmbComPortSpeed->ListIndex(), -1); // not a listed speed
-    EXPECT_EQ(dialog.cmbComPort->Text(), "3");
-    EXPECT_EQ(dialog.txtUART->text(), "~");
-    EXPECT_EQ(dialog.cmbComSpeedSerial->Text(), "19200");
-    EXPECT_EQ(dialog.txtUARTSerial->text(), "3f8");
+    EXPECT_EQ(part<ListCombo>(dialog, "cmbChooseModem")->Text(), "Courier");
+    EXPECT_EQ(part<QLineEdit>(dialog, "txtInitString")->text(), "AT S0=1");
+    EXPECT_EQ(part<QLineEdit>(dialog, "txtHangUpString")->text(), "+++");
+    EXPECT_TRUE(part<QRadioButton>(dialog, "optToneDial")->isChecked());
+    EXPECT_EQ(part<ListCombo>(dialog, "cmbComPortSpeed")->ListIndex(), -1); // not a listed speed
+    EXPECT_EQ(part<ListCombo>(dialog, "cmbComPort")->Text(), "3");
+    EXPECT_EQ(part<QLineEdit>(dialog, "txtUART")->text(), "~");
+    EXPECT_EQ(part<ListCombo>(dialog, "cmbComSpeedSerial")->Text(), "19200");
+    EXPECT_EQ(part<QLineEdit>(dialog, "txtUARTSerial")->text(), "3f8");
 
     // Choosing a modem fills its strings; Cancel saves nothing.
-    dialog.cmbChooseModem->SetListIndex(0);
-    EXPECT_EQ(dialog.txtInitString->text(), "AT&F");
-    dialog.cmdCancel->click();
+    part<ListCombo>(dialog, "cmbChooseModem")->SetListIndex(0);
+    EXPECT_EQ(part<QLineEdit>(dialog, "txtInitString")->text(), "AT&F");
+    part<QPushButton>(dialog, "cmdCancel")->click();
     EXPECT_EQ(platform::settings::GetSetting("ModemSettings", "NAME"), "Courier");
 }
 
@@ -92,9 +106,9 @@ TEST(frmNewModem, ChecksInOrderAndAddsToTheDialogBelow)
     add.cmdOK->click();
     EXPECT_EQ(add.result(), QDialog::Accepted);
     EXPECT_EQ(ModemSettings::modemNames(), (QStringList{"Hayes", "Sportster"}));
-    EXPECT_EQ(settings.cmbChooseModem->Text(), "Sportster");
-    EXPECT_EQ(settings.txtInitString->text(), "ATZ");
-    EXPECT_EQ(settings.txtHangUpString->text(), "ATH");
+    EXPECT_EQ(part<ListCombo>(settings, "cmbChooseModem")->Text(), "Sportster");
+    EXPECT_EQ(part<QLineEdit>(settings, "txtInitString")->text(), "ATZ");
+    EXPECT_EQ(part<QLineEdit>(settings, "txtHangUpString")->text(), "ATH");
     // In the store at once, before the settings dialog's OK.
     EXPECT_TRUE(GetAllSettings("ModemSettings").isEmpty());
 }

@@ -56,11 +56,11 @@ void fireTimer(ucComLn& control, const char* name)
 
 void addContact(frmTelBook& book, const QString& name, const QString& phone)
 {
-    book.tbToolBar->findChild<QAction*>("New")->trigger();
-    QTest::keyClicks(book.txtName, name);
-    book.mskPhone->setCursorPosition(0);
-    QTest::keyClicks(book.mskPhone, phone);
-    book.tbToolBar->findChild<QAction*>("Save")->trigger();
+    child<QToolBar>(book, "tbToolBar")->findChild<QAction*>("New")->trigger();
+    QTest::keyClicks(child<QLineEdit>(book, "txtName"), name);
+    child<MaskedBox>(book, "mskPhone")->setCursorPosition(0);
+    QTest::keyClicks(child<MaskedBox>(book, "mskPhone"), phone);
+    child<QToolBar>(book, "tbToolBar")->findChild<QAction*>("Save")->trigger();
 }
 
 struct ModemRig : StandInGame {
@@ -89,7 +89,7 @@ TEST(ModemPanel, OpponentsFromTheContactBook)
         [](frmTelBook& book) {
             addContact(book, "Ann", "0123456");
             addContact(book, "Ben", "0044");
-            book.cmdOk->click();
+            child<QPushButton>(book, "cmdOk")->click();
         },
         &seen);
     child<QToolButton>(control, "cmdModPlayerInfo")->click();

@@ -21,7 +21,7 @@ namespace {
 
 QAction* button(frmTelBook& book, const char* key)
 {
-    return book.tbToolBar->findChild<QAction*>(key);
+    return child<QToolBar>(book, "tbToolBar")->findChild<QAction*>(key);
 }
 
 void press(frmTelBook& book, const char* key)
@@ -42,8 +42,8 @@ template <typename W> void type(frmTelBook& book, const char* name, const QStrin
 QStringList listed(const frmTelBook& book)
 {
     QStringList names;
-    for (int i = 0; i < book.lstName->count(); ++i)
-        names << book.lstName->item(i)->text();
+    for (int i = 0; i < child<QListWidget>(book, "lstName")->count(); ++i)
+        names << child<QListWidget>(book, "lstName")->item(i)->text();
     return names;
 }
 
@@ -57,7 +57,7 @@ QStringList keys()
 
 bool editing(frmTelBook& book)
 {
-    return !book.lstName->isEnabled() && button(book, "Save")->isEnabled() &&
+    return !child<QListWidget>(book, "lstName")->isEnabled() && button(book, "Save")->isEnabled() &&
            !button(book, "New")->isEnabled();
 }
 
@@ -83,8 +83,8 @@ TEST(frmTelBook, AddedContactsComeBackInTheOrderWritten)
         frmTelBook book;
         EXPECT_EQ(book.windowTitle(), "Nukem List");
         EXPECT_TRUE(listed(book).isEmpty());
-        EXPECT_EQ(book.mskIP->displayText(), "   .   .   .   ");
-        EXPECT_EQ(book.mskPhone->Text(), "");
+        EXPECT_EQ(child<MaskedBox>(book, "mskIP")->displayText(), "   .   .   .   ");
+        EXPECT_EQ(child<MaskedBox>(book, "mskPhone")->Text(), "");
         EXPECT_FALSE(editing(book));
 
         // A name typed into the empty book and saved is its first contact, and only its name is stored.
@@ -92,12 +92,12 @@ TEST(frmTelBook, AddedContactsComeBackInTheOrderWritten)
         EXPECT_TRUE(editing(book));
         press(book, "Save");
         EXPECT_EQ(keys(), QStringList{"AliceNAME"});
-        EXPECT_EQ(book.CurrentIndex, 0);
+        EXPECT_EQ(book.currentIndex(), 0);
 
         enterBob(book);
         press(book, "Save");
         EXPECT_FALSE(editing(book));
-        book.cmdOk->click();
+        child<QPushButton>(book, "cmdOk")->click();
     }
     EXPECT_EQ(keys(), (QStringList{"AliceNAME", "BobNAME", "BobNUMBER", "BobICQUIN", "BobIP", "BobWEBPAGE",
                                    "BobEMAIL", "BobCOMMENTS"}));
@@ -106,19 +106,19 @@ TEST(frmTelBook, AddedContactsComeBackInTheOrderWritten)
 
     frmTelBook again;
     EXPECT_EQ(listed(again), (QStringList{"Alice", "Bob"}));
-    EXPECT_EQ(again.txtName->text(), "Alice");
-    EXPECT_EQ(again.mskPhone->Text(), "");
+    EXPECT_EQ(child<QLineEdit>(again, "txtName")->text(), "Alice");
+    EXPECT_EQ(child<MaskedBox>(again, "mskPhone")->Text(), "");
     press(again, "MoveNext");
-    EXPECT_EQ(again.txtName->text(), "Bob");
-    EXPECT_EQ(again.mskPhone->Text(), "0123456             ");
-    EXPECT_EQ(again.txtComments->toPlainText(), "plays at night");
+    EXPECT_EQ(child<QLineEdit>(again, "txtName")->text(), "Bob");
+    EXPECT_EQ(child<MaskedBox>(again, "mskPhone")->Text(), "0123456             ");
+    EXPECT_EQ(child<QPlainTextEdit>(again, "txtComments")->toPlainText(), "plays at night");
     // Next on the last, Previous on the first change nothing.
     press(again, "MoveNext");
-    EXPECT_EQ(again.CurrentIndex, 1);
+    EXPECT_EQ(again.currentIndex(), 1);
     press(again, "MoveFirst");
     press(again, "MovePrevious");
-    EXPECT_EQ(again.CurrentIndex, 0);
-    again.cmdCancel->click(); // nothing changed: no question
+    EXPECT_EQ(again.currentIndex(), 0);
+    child<QPushButton>(again, "cmdCancel")->click(); // nothing changed: no question
 }
 
 TEST(frmTelBook, RenameMovesTheRecordAndDuplicatesAreRefused)
@@ -130,9 +130,9 @@ TEST(frmTelBook, RenameMovesTheRecordAndDuplicatesAreRefused)
     press(book, "MoveLast");
 
     // Renaming Bob to Alice in other case is refused; nothing is written and editing goes on.
-    book.txtName->setFocus();
-    book.txtName->selectAll();
-    QTest::keyClicks(book.txtName, "ALICE");
+    child<QLineEdit>(book, "txtName")->setFocus();
+    child<QLineEdit>(book, "txtName")->selectAll();
+    QTest::keyClicks(child<QLineEdit>(book, "txtName"), "ALICE");
     {
         ScriptedDialogs dialogs;
         dialogs.answerMsg(platform::vbOK);
@@ -142,8 +142,8 @@ TEST(frmTelBook, RenameMovesTheRecordAndDuplicatesAreRefused)
     EXPECT_TRUE(editing(book));
     EXPECT_EQ(ContactList::names(), (QStringList{"Alice", "Bob"}));
 
-    book.txtName->selectAll();
-    QTest::keyClicks(book.txtName, "Robert");
+    child<QLineEdit>(book, "txtName")->selectAll();
+    QTest::keyClicks(child<QLineEdit>(book, "txtName"), "Robert");
     press(book, "Save");
     EXPECT_EQ(listed(book), (QStringList{"Alice", "Robert"}));
     EXPECT_EQ(platform::settings::GetSetting("ContactList", "BobNUMBER", "gone"), "gone");
@@ -154,10 +154,10 @@ TEST(frmTelBook, RenameMovesTheRecordAndDuplicatesAreRefused)
 
     // A new contact under a listed name is refused as well.
     press(book, "New");
-    QTest::keyClicks(book.txtName, "robert");
+    QTest::keyClicks(child<QLineEdit>(book, "txtName"), "robert");
     ScriptedDialogs dialogs;
     dialogs.answerMsg(platform::vbOK);
-    book.cmdOk->click();
+    child<QPushButton>(book, "cmdOk")->click();
     EXPECT_EQ(dialogs.messages(), QStringList{"A contact named robert already exists."});
     EXPECT_FALSE(book.result() == QDialog::Accepted);
     EXPECT_EQ(ContactList::names(), (QStringList{"Alice", "Robert"}));
@@ -175,11 +175,11 @@ TEST(frmTelBook, DeleteCancelAndTheQuestions)
         press(book, "MoveLast");
         type<QLineEdit>(book, "txtEmail", "c@x.org");
         press(book, "Cancel");
-        EXPECT_EQ(book.txtName->text(), "Ann");
+        EXPECT_EQ(child<QLineEdit>(book, "txtName")->text(), "Ann");
         EXPECT_FALSE(editing(book));
         // A bare New, then "&Cancel": nothing was changed, nothing is asked.
         press(book, "New");
-        book.cmdCancel->click();
+        child<QPushButton>(book, "cmdCancel")->click();
         EXPECT_EQ(book.result(), QDialog::Rejected);
         EXPECT_TRUE(dialogs.calls().isEmpty());
     }
@@ -198,8 +198,8 @@ TEST(frmTelBook, DeleteCancelAndTheQuestions)
         press(book, "Delete");
     EXPECT_TRUE(listed(book).isEmpty());
     EXPECT_TRUE(keys().isEmpty());
-    EXPECT_EQ(book.txtName->text(), "");
-    EXPECT_EQ(book.CurrentIndex, -1);
+    EXPECT_EQ(child<QLineEdit>(book, "txtName")->text(), "");
+    EXPECT_EQ(book.currentIndex(), -1);
 
     // After the last is gone, a typed name makes a new contact.
     type<QLineEdit>(book, "txtName", "Dee");
@@ -210,7 +210,7 @@ TEST(frmTelBook, DeleteCancelAndTheQuestions)
     // "&Cancel" with a change asks; No closes without saving.
     type<QLineEdit>(book, "txtIcqUIN", "5");
     dialogs.answerMsg(platform::vbNo);
-    book.cmdCancel->click();
+    child<QPushButton>(book, "cmdCancel")->click();
     EXPECT_TRUE(dialogs.showed(
         -1, {"Do you wish to save changes?", platform::vbNoIcon, "mvcomln", platform::vbYesNoCancel}));
     EXPECT_EQ(platform::settings::GetSetting("ContactList", "DeeICQUIN", "none"), "none");
@@ -224,10 +224,10 @@ TEST(frmTelBook, IPBoxMovesTheCaretOnADot)
         int from, to;
     } cases[] = {{0, 4}, {2, 4}, {3, 4}, {4, 8}, {7, 8}, {8, 12}, {11, 12}, {12, 0}, {13, 13}, {15, 15}};
     for (const auto& c : cases) {
-        book.mskIP->setCursorPosition(c.from);
-        QTest::keyClick(book.mskIP, '.');
-        EXPECT_EQ(book.mskIP->cursorPosition(), c.to) << c.from;
-        EXPECT_EQ(book.mskIP->displayText(), "   .   .   .   ");
+        child<MaskedBox>(book, "mskIP")->setCursorPosition(c.from);
+        QTest::keyClick(child<MaskedBox>(book, "mskIP"), '.');
+        EXPECT_EQ(child<MaskedBox>(book, "mskIP")->cursorPosition(), c.to) << c.from;
+        EXPECT_EQ(child<MaskedBox>(book, "mskIP")->displayText(), "   .   .   .   ");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "Settings.h"
 #include "Shell.h"
+#include "TCStore.h"
 #include "TcsFile.h"
 #include "TestEnv.h"
 

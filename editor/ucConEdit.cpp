@@ -217,7 +217,7 @@ void ucConEdit::OpenConFile(const QString& path)
     // Read before any tab is taken: a tab of an unread file would save an
     // empty text over it.
     QString text;
-    if (!platform::gametext::readText(path, &text)) {
+    if (!formats::gametext::readText(path, &text)) {
         platform::warn("File " + path + " could not be read.");
         return;
     }
@@ -259,7 +259,7 @@ void ucConEdit::NewConFile(const QString& key)
         return;
     }
     QString text;
-    if (!platform::gametext::readText(path, &text)) {
+    if (!formats::gametext::readText(path, &text)) {
         platform::warn("File " + path + " could not be read.");
         return;
     }
@@ -279,7 +279,7 @@ void ucConEdit::SaveConFile(bool inPlace)
 
 bool ucConEdit::writeFile(ConEditor* editor, const QString& path)
 {
-    if (platform::gametext::writeText(path, editor->fileText())) return true;
+    if (formats::gametext::writeText(path, editor->fileText())) return true;
     platform::warn("There was a problem saving " + path + ".");
     return false;
 }

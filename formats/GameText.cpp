@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace platform::gametext {
+namespace formats::gametext {
 
 int lineEnd(const QString& text, int from)
 {
@@ -73,7 +73,7 @@ qsizetype firstOutsideCodePage(const QString& text)
 bool readCodePageText(const QString& path, QString* text)
 {
     QByteArray bytes;
-    if (!files::readFile(path, &bytes)) return false;
+    if (!platform::files::readFile(path, &bytes)) return false;
     *text = fromCodePage(bytes);
     return true;
 }
@@ -85,20 +85,20 @@ bool writeCodePageText(const QString& path, const QString& text, QString* error)
         if (error) *error = QStringLiteral("The text holds a character the file cannot hold.");
         return false;
     }
-    return files::replaceFile(path, bytes, error);
+    return platform::files::replaceFile(path, bytes, error);
 }
 
 bool readText(const QString& path, QString* text)
 {
     QByteArray bytes;
-    if (!files::readFile(path, &bytes)) return false;
+    if (!platform::files::readFile(path, &bytes)) return false;
     *text = fromBytes(bytes);
     return true;
 }
 
 bool writeText(const QString& path, const QString& text, QString* error)
 {
-    return files::replaceFile(path, toBytes(text), error);
+    return platform::files::replaceFile(path, toBytes(text), error);
 }
 
-} // namespace platform::gametext
+} // namespace formats::gametext

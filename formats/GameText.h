@@ -4,7 +4,7 @@
 
 // Text files of the game: one byte is one character (Latin-1), so every
 // byte survives a read and a write, line ends included.
-namespace platform::gametext {
+namespace formats::gametext {
 
 bool readText(const QString& path, QString* text);
 // Written through the safe replace of platform::files.
@@ -29,4 +29,4 @@ bool readCodePageText(const QString& path, QString* text);
 // Refused, with nothing written, when a character has no byte.
 bool writeCodePageText(const QString& path, const QString& text, QString* error = nullptr);
 
-} // namespace platform::gametext
+} // namespace formats::gametext

@@ -11,20 +11,20 @@ namespace formats::group {
 
 QString GroupEntry::storedText() const
 {
-    return platform::gametext::fromBytes(storedName);
+    return formats::gametext::fromBytes(storedName);
 }
 
 QString GroupEntry::name() const
 {
     QByteArray bytes = storedName;
     bytes.replace('\0', QByteArray());
-    return platform::gametext::fromBytes(bytes);
+    return formats::gametext::fromBytes(bytes);
 }
 
 QString GroupEntry::gameName() const
 {
     const qsizetype end = storedName.indexOf('\0');
-    return platform::gametext::fromBytes(end < 0 ? storedName : storedName.left(end));
+    return formats::gametext::fromBytes(end < 0 ? storedName : storedName.left(end));
 }
 
 bool readGroupDirectory(const QString& path, GroupDirectory* directory, QString* error)
@@ -71,14 +71,14 @@ bool readGroupDirectory(const QString& path, GroupDirectory* directory, QString*
 
 QByteArray fitName(const QString& name)
 {
-    QByteArray bytes = platform::gametext::toBytes(name).left(kNameSize);
+    QByteArray bytes = formats::gametext::toBytes(name).left(kNameSize);
     bytes.append(kNameSize - bytes.size(), '\0');
     return bytes;
 }
 
 QByteArray fitSignature(const QString& text)
 {
-    QByteArray bytes = platform::gametext::toBytes(text).left(kNameSize);
+    QByteArray bytes = formats::gametext::toBytes(text).left(kNameSize);
     bytes.append(kNameSize - bytes.size(), ' ');
     return bytes;
 }

@@ -1,6 +1,6 @@
 #include "TCFields.h"
 
-namespace platform::tcfields {
+namespace formats::tcfields {
 
 bool isField(const QString& valueName, const QString& tcName, const QString& field)
 {
@@ -23,4 +23,4 @@ bool isOtherFile(const QString& valueName, const QString& tcName)
     return true;
 }
 
-} // namespace platform::tcfields
+} // namespace formats::tcfields

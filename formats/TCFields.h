@@ -6,7 +6,7 @@
 // named by the TC's name followed by a field suffix ("GroupFile", "GameCon",
 // "OtherFile1", ...). One match serves the store and the launcher, so a TC
 // whose name begins with another's never touches the other's values.
-namespace platform::tcfields {
+namespace formats::tcfields {
 
 // The value named valueName is field `field` of TC `tcName`: the name is
 // tcName followed by field, both compared ignoring case, and nothing more.
@@ -16,4 +16,4 @@ bool isField(const QString& valueName, const QString& tcName, const QString& fie
 // more decimal digits.
 bool isOtherFile(const QString& valueName, const QString& tcName);
 
-} // namespace platform::tcfields
+} // namespace formats::tcfields

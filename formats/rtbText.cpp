@@ -7,7 +7,7 @@
 bool rtbText::load(const QString& path)
 {
     QString text;
-    if (!platform::gametext::readText(path, &text)) return false;
+    if (!formats::gametext::readText(path, &text)) return false;
     setText(text);
     m_fileName = path;
     return true;
@@ -15,7 +15,7 @@ bool rtbText::load(const QString& path)
 
 bool rtbText::save(const QString& path, QString* error) const
 {
-    return platform::gametext::writeText(path, m_text, error);
+    return formats::gametext::writeText(path, m_text, error);
 }
 
 int rtbText::find(const QString& what, int start)

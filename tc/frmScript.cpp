@@ -37,7 +37,7 @@ bool isLineBreak(QChar c)
 bool lineCannotHold(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), isLineBreak) ||
-           platform::gametext::firstOutsideCodePage(text) >= 0;
+           formats::gametext::firstOutsideCodePage(text) >= 0;
 }
 
 class LineTextValidator : public QValidator

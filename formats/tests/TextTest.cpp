@@ -55,7 +55,7 @@ TEST(CodePageText, EveryByteRoundTripsAndHighBytesAreTheirCharacters)
     QByteArray all;
     for (int i = 0; i < 256; ++i)
         all.append(char(i));
-    const QString text = platform::gametext::fromCodePage(all);
+    const QString text = formats::gametext::fromCodePage(all);
     ASSERT_EQ(text.size(), 256);
     const struct {
         int byte;
@@ -68,12 +68,12 @@ TEST(CodePageText, EveryByteRoundTripsAndHighBytesAreTheirCharacters)
         EXPECT_EQ(text[c.byte], QChar(c.character)) << c.byte;
 
     QByteArray back;
-    ASSERT_TRUE(platform::gametext::toCodePage(text, &back));
+    ASSERT_TRUE(formats::gametext::toCodePage(text, &back));
     EXPECT_EQ(back, all);
     const QString in = env.write("all.tcs", all);
     QString read;
-    ASSERT_TRUE(platform::gametext::readCodePageText(in, &read));
-    ASSERT_TRUE(platform::gametext::writeCodePageText(env.file("out.tcs"), read));
+    ASSERT_TRUE(formats::gametext::readCodePageText(in, &read));
+    ASSERT_TRUE(formats::gametext::writeCodePageText(env.file("out.tcs"), read));
     EXPECT_EQ(env.read("out.tcs"), all);
 }
 
@@ -85,14 +85,14 @@ TEST(CodePageText, ACharacterWithoutAByteIsRefusedAndNothingWritten)
          {QString::fromUtf16(u"a\u0100b"), QString::fromUtf16(u"\u0080"), QString::fromUtf16(u"x\u4e00"),
           QString::fromUcs4(U"ok \U0001F600"), QString(QChar(0xd800))}) {
         QByteArray bytes = "unchanged";
-        EXPECT_FALSE(platform::gametext::toCodePage(text, &bytes)) << text.toStdString();
+        EXPECT_FALSE(formats::gametext::toCodePage(text, &bytes)) << text.toStdString();
         EXPECT_EQ(bytes, "unchanged");
         QString error;
-        EXPECT_FALSE(platform::gametext::writeCodePageText(path, text, &error));
+        EXPECT_FALSE(formats::gametext::writeCodePageText(path, text, &error));
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(env.read("kept.tcs"), "kept");
     }
-    EXPECT_EQ(platform::gametext::firstOutsideCodePage(QString::fromUtf16(u"ab\u2019c\u0100")), 4);
-    EXPECT_EQ(platform::gametext::firstOutsideCodePage(QString::fromUcs4(U"a\U0001F600")), 1);
-    EXPECT_EQ(platform::gametext::firstOutsideCodePage(QString::fromUtf16(u"\u20ac\u2014")), -1);
+    EXPECT_EQ(formats::gametext::firstOutsideCodePage(QString::fromUtf16(u"ab\u2019c\u0100")), 4);
+    EXPECT_EQ(formats::gametext::firstOutsideCodePage(QString::fromUcs4(U"a\U0001F600")), 1);
+    EXPECT_EQ(formats::gametext::firstOutsideCodePage(QString::fromUtf16(u"\u20ac\u2014")), -1);
 }

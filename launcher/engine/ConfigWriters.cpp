@@ -15,7 +15,7 @@ bool isBlank(QChar c)
     return c == ' ' || c == '\t';
 }
 
-using platform::gametext::lineEnd;
+using formats::gametext::lineEnd;
 
 // Replaces the key's line from the key to the line end, or appends it.
 QString setKey(const QString& text, const QString& key, const QString& value, bool appendMissing)
@@ -33,7 +33,7 @@ Load LoadGameFile(const QString& gameFolder, const QString& fileName, QString* t
 {
     const QString path = platform::files::joinPath(gameFolder, fileName);
     if (!platform::files::FileExists(path)) return Load::Missing;
-    if (!platform::gametext::readText(path, text)) {
+    if (!formats::gametext::readText(path, text)) {
         platform::warn("There was a problem opening " + path + "\r\nLaunch aborted.");
         return Load::Failed;
     }
@@ -47,7 +47,7 @@ bool saveGameFile(const QString& gameFolder, const QString& fileName, const QStr
                   const QString& text)
 {
     if (platform::files::replaceFile(platform::files::joinPath(gameFolder, fileName),
-                                     platform::gametext::toBytes(text)))
+                                     formats::gametext::toBytes(text)))
         return true;
     platform::warn("There was a problem creating " + platform::files::joinPath(gameFolder, messageName) +
                    "\r\nLaunch aborted.");

@@ -96,7 +96,7 @@ QByteArray uinFileText(const QString& uin)
 {
     const QString text = "\r\n[ICQ Message User]\r\nUIN=" + comln::fileValue(uin) +
                          "\r\nEmail=\r\nNickName=\r\nFirstName=\r\nLastName=\r\n";
-    return platform::gametext::toBytes(text);
+    return formats::gametext::toBytes(text);
 }
 
 QString writeUinFile(const QString& uin)

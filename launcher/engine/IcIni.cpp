@@ -22,7 +22,7 @@ QList<Line> linesOf(const QString& text)
     while (pos < n) {
         Line line;
         line.start = pos;
-        pos = platform::gametext::lineEnd(text, pos);
+        pos = formats::gametext::lineEnd(text, pos);
         line.end = pos;
         if (pos < n && text.at(pos) == '\r') ++pos;
         if (pos < n && text.at(pos) == '\n' && (pos == line.end || text.at(pos - 1) == '\r')) ++pos;

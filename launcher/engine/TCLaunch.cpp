@@ -17,7 +17,7 @@ namespace {
 
 using platform::settings::Entries;
 namespace files = platform::files;
-namespace fields = platform::tcfields;
+namespace fields = formats::tcfields;
 
 const QString kSection = QStringLiteral("TCSettings");
 const QString kLaunched = QStringLiteral("TCLaunched");

@@ -102,7 +102,7 @@ std::optional<QString> findLevelCon(const QString& groupPath, bool* readFailed)
         if (!group.seek(entry.offset)) return std::nullopt;
         const QByteArray data = group.read(entry.size);
         if (data.size() != entry.size) return std::nullopt;
-        const QString text = platform::gametext::fromBytes(data);
+        const QString text = formats::gametext::fromBytes(data);
         if (find(text, "definelevelname ", 1) >= 0) {
             *readFailed = false;
             return text;
@@ -200,7 +200,7 @@ TCNameCache::Source TCNameCache::sourceOf(const QString& tcText)
         for (const auto& [key, value] : values) {
             if (!key.startsWith(tcText, Qt::CaseInsensitive)) continue;
             source.tag = platform::settings::GetSetting("DefinedTCs", tcText + "VERSIONCOMP");
-            if (platform::tcfields::isField(key, tcText, "GroupFile")) {
+            if (formats::tcfields::isField(key, tcText, "GroupFile")) {
                 source.groupPath = value;
                 break;
             }

@@ -39,8 +39,8 @@ QString keyFor(const QString& tcName, Field field, int number)
 std::optional<Match> match(const QString& key, const QString& tcName)
 {
     for (Field field : kNamedFields)
-        if (platform::tcfields::isField(key, tcName, suffix(field))) return Match{field, 0};
-    if (platform::tcfields::isOtherFile(key, tcName))
+        if (formats::tcfields::isField(key, tcName, suffix(field))) return Match{field, 0};
+    if (formats::tcfields::isOtherFile(key, tcName))
         return Match{Field::OtherFile, key.mid(tcName.size() + suffix(Field::OtherFile).size()).toInt()};
     return std::nullopt;
 }

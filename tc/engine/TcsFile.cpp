@@ -55,7 +55,7 @@ QString refusedIn(const QString& value, const char* field)
             return quotedField + " holds \"" + value.mid(at, k.keyword.size()) +
                    "\", which a TC script reads as a keyword.\nSave aborted.";
     }
-    const qsizetype outside = platform::gametext::firstOutsideCodePage(value);
+    const qsizetype outside = formats::gametext::firstOutsideCodePage(value);
     if (outside >= 0) {
         const qsizetype n = value[outside].isHighSurrogate() ? 2 : 1;
         return quotedField + " holds \"" + value.mid(outside, n) +
@@ -153,7 +153,7 @@ std::optional<QStringList> otherFileValues(const QString& text)
     QStringList values;
     qsizetype first = 0;
     while (first < hits.size()) {
-        const qsizetype end = platform::gametext::lineEnd(text, int(hits[first]));
+        const qsizetype end = formats::gametext::lineEnd(text, int(hits[first]));
         qsizetype last = first;
         while (last + 1 < hits.size() && hits[last + 1] < end)
             ++last;
@@ -235,7 +235,7 @@ QString refusedFileValue(const QString& text)
 
 bool isScriptName(const QString& name)
 {
-    return platform::files::isBareName(name) && platform::gametext::firstOutsideCodePage(name) < 0;
+    return platform::files::isBareName(name) && formats::gametext::firstOutsideCodePage(name) < 0;
 }
 
 bool readScript(const QString& path, QString* text, QString* message)
@@ -248,7 +248,7 @@ bool readScript(const QString& path, QString* text, QString* message)
         return false;
     }
     QString read;
-    if (!platform::gametext::readCodePageText(path, &read)) return false;
+    if (!formats::gametext::readCodePageText(path, &read)) return false;
     // The file may have grown since it was measured.
     if (read.size() > kMaxScriptBytes || !withinLimits(read)) {
         *message = path + " is not a TC script.";
@@ -278,7 +278,7 @@ bool writeScript(const QString& path, const ScriptFields& fields, QString* error
         if (error) *error = refused;
         return false;
     }
-    return platform::gametext::writeCodePageText(path, composeScript(fields), error);
+    return formats::gametext::writeCodePageText(path, composeScript(fields), error);
 }
 
 QString folderOf(const QString& path)

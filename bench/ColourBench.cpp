@@ -9,6 +9,8 @@
 // toggles, and the one Undo after them. Run by hand: build/bin/colour_bench.
 // Each timed figure is the best of several rounds.
 
+#include "BenchApp.h"
+#include "BenchSupport.h"
 #include "ColorizeKeywords.h"
 #include "ConEditor.h"
 #include "ConFormats.h"
@@ -191,30 +193,18 @@ private:
     QRegularExpression m_open{QStringLiteral("/\\*")}, m_close{QStringLiteral("\\*/")};
 };
 
-// Best of rounds: prepare runs untimed before each timed run.
-double bestMs(const std::function<void()>& prepare, const std::function<void()>& run, int rounds = 5)
-{
-    double best = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 void report(ConEditor& editor, const char* kind, const QString& text)
 {
     auto load = [&] { editor.loadFileText(text); };
-    const double scan = bestMs([] {}, [&] { colorize::ColorizeKeywords(text); });
-    const double pass = bestMs(load, [&] { conformats::colourText(&editor); });
-    const double uncolour =
-        bestMs([&] { load(), conformats::colourText(&editor); }, [&] { conformats::uncolourText(&editor); });
+    const double scan = bestMs(
+        5, [] {}, [&] { colorize::ColorizeKeywords(text); });
+    const double pass = bestMs(5, load, [&] { conformats::colourText(&editor); });
+    const double uncolour = bestMs(
+        5, [&] { load(), conformats::colourText(&editor); }, [&] { conformats::uncolourText(&editor); });
     auto highlighted = [&](auto make) {
         QSyntaxHighlighter* h = nullptr;
         const double ms = bestMs(
+            5,
             [&] {
                 delete h;
                 load();
@@ -287,10 +277,7 @@ int toggles(const QString& folder)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir temp;
-    qputenv("MORVANE_CONFIG_DIR", QFile::encodeName(temp.filePath("config")));
+    OffscreenBenchApp app(argc, argv);
     {
         ConEditor editor;
         editor.resize(800, 600);
@@ -300,5 +287,5 @@ int main(int argc, char** argv)
             report(editor, "user script", userScript(size));
         }
     }
-    return toggles(temp.path());
+    return toggles(app.path());
 }

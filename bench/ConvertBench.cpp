@@ -3,6 +3,8 @@
 // on an offscreen editor (the file opened, then the toolbar's "Convert"), and
 // a refusal at 150 KB. Run by hand: build/bin/convert_bench
 
+#include "BenchApp.h"
+#include "BenchSupport.h"
 #include "modConVersion.h"
 #include "ucConEdit.h"
 
@@ -28,26 +30,11 @@ QString padded(const QString& script, int size)
     return text.insert(text.indexOf(QStringLiteral("definesound")), pad);
 }
 
-template <typename F> double bestMs(F run)
-{
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir temp;
-    qputenv("MORVANE_CONFIG_DIR", QFile::encodeName(temp.filePath("config")));
+    OffscreenBenchApp app(argc, argv);
     QFile file(QStringLiteral(CONVERT_BENCH_SCRIPT));
     if (!file.open(QIODevice::ReadOnly)) {
         std::printf("cannot read %s\n", CONVERT_BENCH_SCRIPT);
@@ -57,8 +44,8 @@ int main(int argc, char** argv)
         QString::fromLatin1(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (int size : {150 * 1024, 4 * 1024 * 1024}) {
         const QString text = padded(script, size);
-        const double ms = bestMs([&] { modConVersion::ConvertUserCon(text, 0); });
-        const QString path = temp.filePath(QStringLiteral("user%1.con").arg(size));
+        const double ms = bestMs(3, [&] { modConVersion::ConvertUserCon(text, 0); });
+        const QString path = app.filePath(QStringLiteral("user%1.con").arg(size));
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(text.toLatin1()) != text.size()) return 1;
         out.close();
@@ -82,5 +69,6 @@ int main(int argc, char** argv)
         std::printf("%5d KB  engine %7.1f ms  command %7.1f ms\n", size / 1024, ms, commandMs);
     }
     const QString refused = padded(script, 150 * 1024) + QStringLiteral("define QSIZE 64\n");
-    std::printf("  150 KB  refusal %6.1f ms\n", bestMs([&] { modConVersion::ConvertUserCon(refused, 0); }));
+    std::printf("  150 KB  refusal %6.1f ms\n",
+                bestMs(3, [&] { modConVersion::ConvertUserCon(refused, 0); }));
 }

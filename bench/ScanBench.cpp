@@ -6,6 +6,8 @@
 // levels list). Both should grow in step with the size. Run by hand:
 // build/bin/scan_bench. Each figure is the best of three rounds.
 
+#include "BenchApp.h"
+#include "BenchSupport.h"
 #include "DefineValue.h"
 #include "LevelInfo.h"
 #include "ucConEdit.h"
@@ -34,18 +36,6 @@ QString oneLine(const QString& word, int size)
     return text;
 }
 
-template <typename F> double bestMs(F run)
-{
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 bool writeFile(const QString& path, const QString& text)
 {
     QFile out(path);
@@ -56,23 +46,20 @@ bool writeFile(const QString& path, const QString& text)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir temp;
-    qputenv("MORVANE_CONFIG_DIR", QFile::encodeName(temp.filePath("config")));
+    OffscreenBenchApp app(argc, argv);
     std::printf(
         "one line of     define lookup: engine  pane click    levels list: engine   items  file open\n");
     for (int size : {64 * 1024, 256 * 1024, 1024 * 1024}) {
         const QString names = oneLine(QStringLiteral("MAXPLAYERHEALTH "), size);
         const QString levels = oneLine(QStringLiteral("definelevelname "), size);
-        const double lookup = bestMs([&] {
+        const double lookup = bestMs(3, [&] {
             definevalue::ShowDefineValue(names, QStringLiteral("MAXPLAYERHEALTH"), consearch::WholeWord);
         });
         qsizetype items = 0;
-        const double list = bestMs([&] { items = levelinfo::LoadEpisodeCombo(levels).size(); });
+        const double list = bestMs(3, [&] { items = levelinfo::LoadEpisodeCombo(levels).size(); });
 
-        const QString namesPath = temp.filePath(QStringLiteral("names%1.con").arg(size));
-        const QString levelsPath = temp.filePath(QStringLiteral("levels%1.con").arg(size));
+        const QString namesPath = app.filePath(QStringLiteral("names%1.con").arg(size));
+        const QString levelsPath = app.filePath(QStringLiteral("levels%1.con").arg(size));
         if (!writeFile(namesPath, names) || !writeFile(levelsPath, levels)) return 1;
         double click = 1e9, open = 1e9;
         for (int round = 0; round < 3; ++round) {

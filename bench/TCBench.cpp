@@ -6,6 +6,7 @@
 //   build/bin/tc_bench [folder]    (default: a temporary folder)
 // Each step runs in several rounds; the best round counts.
 
+#include "BenchSupport.h"
 #include "Settings.h"
 #include "TCLaunch.h"
 #include "TCNames.h"
@@ -48,19 +49,6 @@ QString memberName(int k)
     return QString("M%1.DAT").arg(k, 5, 10, QChar('0'));
 }
 
-double bestMs(const std::function<void()>& before, const std::function<void()>& run)
-{
-    double best = 1e12;
-    for (int r = 0; r < kRounds; ++r) {
-        before();
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = qMin(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,24 +87,24 @@ int main(int argc, char** argv)
     for (const char* cleanup : {"Rename", "None"}) {
         SaveSetting("TCSettings", "Directory Cleanup", cleanup);
         double cleanMs = 1e12;
-        const double installMs =
-            bestMs([] {},
-                   [&] {
-                       if (comln::tc::SetupTCLaunch("Bench", game) != " /gBENCH.GRP /xBENCH.CON")
-                           std::exit(2);
-                       QElapsedTimer t;
-                       t.start();
-                       comln::tc::CleanUpTCLaunch();
-                       cleanMs = qMin(cleanMs, t.nsecsElapsed() / 1e6);
-                   });
+        const double installMs = bestMs(
+            kRounds, [] {},
+            [&] {
+                if (comln::tc::SetupTCLaunch("Bench", game) != " /gBENCH.GRP /xBENCH.CON") std::exit(2);
+                QElapsedTimer t;
+                t.start();
+                comln::tc::CleanUpTCLaunch();
+                cleanMs = qMin(cleanMs, t.nsecsElapsed() / 1e6);
+            });
         std::printf("%-6s install + clean-up %8.1f ms (clean-up alone %6.1f ms)\n", cleanup, installMs,
                     cleanMs);
     }
     comln::tc::TCNameCache cache;
-    const double namesMs = bestMs([] {},
-                                  [&] {
-                                      if (cache.ReadTCNames("Bench") != 0) std::exit(3);
-                                  });
+    const double namesMs = bestMs(
+        kRounds, [] {},
+        [&] {
+            if (cache.ReadTCNames("Bench") != 0) std::exit(3);
+        });
     std::printf("name read              %8.1f ms\n", namesMs);
 
     // One line of "definelevelname" only, each hit's name the rest of that line.
@@ -129,10 +117,11 @@ int main(int argc, char** argv)
             line += "definelevelname 0 " + QByteArray::number(n % 11) + " e1l1.map 01:00 02:00 LEVEL ";
         write(tc + "/LINE.GRP", "KenSilverman" + number(1) + QByteArray("LINE.CON").leftJustified(12, '\0') +
                                     number(qint32(line.size())) + line);
-        const double lineMs = bestMs([] {},
-                                     [&] {
-                                         if (cache.ReadTCNames("Line") != 0) std::exit(5);
-                                     });
+        const double lineMs = bestMs(
+            kRounds, [] {},
+            [&] {
+                if (cache.ReadTCNames("Line") != 0) std::exit(5);
+            });
         std::printf("one-line CON %4d KB    %8.1f ms\n", kb, lineMs);
     }
     if (QDir(game).entryList(QDir::Files).size() != kGameFiles) return 4;

@@ -152,6 +152,33 @@ struct WatchedDesktop {
     RecordingWindows windows;
 };
 
+// An X server of the given kind, DOSBox's settings in a temporary home and the
+// watched desktop on that server; skip says why the test cannot run here.
+struct DosboxRig {
+    explicit DosboxRig(XServer::Manager manager) : x(manager), home(env.folder("home"))
+    {
+        if (!x.failure().isEmpty()) {
+            skip = "No X server for this test: " + x.failure();
+            return;
+        }
+        if (const QString failure = dosboxFailure(home); !failure.isEmpty()) {
+            skip = "DOSBox cannot run for this test: " + failure;
+            return;
+        }
+        // DOSBox (and its sound library) write their settings in the home folder.
+        for (const QByteArray name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            temporaryHome.set(name, QFile::encodeName(home));
+        desktop.emplace(x.displayName());
+    }
+
+    XServer x;
+    TestEnv env;
+    const QString home;
+    QString skip;
+    ScopedEnvironment temporaryHome;
+    std::optional<WatchedDesktop> desktop;
+};
+
 // What one tick of tmrDosWin saw and left.
 struct Tick {
     QStringList captions;     // read by the watch
@@ -162,16 +189,11 @@ struct Tick {
 
 void playAGameWithATC(XServer::Manager manager)
 {
-    XServer x(manager);
-    if (!x.failure().isEmpty()) GTEST_SKIP() << "No X server for this test: " << x.failure().toStdString();
-    TestEnv env;
-    const QString home = env.folder("home");
-    const QString failure = dosboxFailure(home);
-    if (!failure.isEmpty()) GTEST_SKIP() << "DOSBox cannot run for this test: " << failure.toStdString();
-    // DOSBox (and its sound library) write their settings in the home folder.
-    ScopedEnvironment temporaryHome({"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}, QFile::encodeName(home));
-
-    WatchedDesktop desktop(x.displayName());
+    DosboxRig rig(manager);
+    if (!rig.skip.isEmpty()) GTEST_SKIP() << rig.skip.toStdString();
+    TestEnv& env = rig.env;
+    const QString& home = rig.home;
+    WatchedDesktop& desktop = *rig.desktop;
     RecordingWindows& windows = desktop.windows;
 
     const QString game = env.folder("duke3d");
@@ -264,14 +286,10 @@ QList<qint64> processesWith(const QString& text)
 // the TC away once DOSBox has ended, while it runs on.
 void playAGameWithATCAndNoWatch(XServer::Manager manager)
 {
-    XServer x(manager);
-    if (!x.failure().isEmpty()) GTEST_SKIP() << "No X server for this test: " << x.failure().toStdString();
-    TestEnv env;
-    const QString home = env.folder("home");
-    const QString failure = dosboxFailure(home);
-    if (!failure.isEmpty()) GTEST_SKIP() << "DOSBox cannot run for this test: " << failure.toStdString();
-    ScopedEnvironment temporaryHome({"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}, QFile::encodeName(home));
-    WatchedDesktop desktop(x.displayName());
+    DosboxRig rig(manager);
+    if (!rig.skip.isEmpty()) GTEST_SKIP() << rig.skip.toStdString();
+    TestEnv& env = rig.env;
+    WatchedDesktop& desktop = *rig.desktop;
 
     const QString game = env.folder("duke3d");
     env.write("duke3d/DUKE3D.EXE", kWaitingProgram);
@@ -321,14 +339,9 @@ void playAGameWithATCAndNoWatch(XServer::Manager manager)
 // with its switches.
 void launchAProgramThatMounts(bool network)
 {
-    XServer x(XServer::Manager::Bare);
-    if (!x.failure().isEmpty()) GTEST_SKIP() << "No X server for this test: " << x.failure().toStdString();
-    TestEnv env;
-    const QString home = env.folder("home");
-    const QString failure = dosboxFailure(home);
-    if (!failure.isEmpty()) GTEST_SKIP() << "DOSBox cannot run for this test: " << failure.toStdString();
-    ScopedEnvironment temporaryHome({"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}, QFile::encodeName(home));
-    WatchedDesktop desktop(x.displayName());
+    DosboxRig rig(XServer::Manager::Bare);
+    if (!rig.skip.isEmpty()) GTEST_SKIP() << rig.skip.toStdString();
+    TestEnv& env = rig.env;
 
     const QString above = env.folder("games");
     const QString game = env.folder("games/duke3d");

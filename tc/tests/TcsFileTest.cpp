@@ -29,6 +29,22 @@ ScriptFields fullFields()
     return f;
 }
 
+// Every field of a script read back equals the field written.
+void expectSameFields(const ScriptFields& read, const ScriptFields& written)
+{
+    EXPECT_EQ(read.version, written.version);
+    EXPECT_EQ(read.tcName, written.tcName);
+    EXPECT_EQ(read.tcVersion, written.tcVersion);
+    EXPECT_EQ(read.releaseDate, written.releaseDate);
+    EXPECT_EQ(read.groupFile, written.groupFile);
+    EXPECT_EQ(read.gameCon, written.gameCon);
+    EXPECT_EQ(read.textFile, written.textFile);
+    EXPECT_EQ(read.otherFiles, written.otherFiles);
+    EXPECT_EQ(read.author, written.author);
+    EXPECT_EQ(read.email, written.email);
+    EXPECT_EQ(read.web, written.web);
+}
+
 } // namespace
 
 TEST(TcsWriter, WritesEveryLineWithItsBlankAndCrLf)
@@ -229,17 +245,7 @@ TEST(TcsReader, WrittenScriptsReadBackExactly)
         ASSERT_TRUE(TcsFile::readScript(path, &text, &message));
         ScriptFields read;
         TcsFile::parseScript(text, &read);
-        EXPECT_EQ(read.version, written.version);
-        EXPECT_EQ(read.tcName, written.tcName);
-        EXPECT_EQ(read.tcVersion, written.tcVersion);
-        EXPECT_EQ(read.releaseDate, written.releaseDate);
-        EXPECT_EQ(read.groupFile, written.groupFile);
-        EXPECT_EQ(read.gameCon, written.gameCon);
-        EXPECT_EQ(read.textFile, written.textFile);
-        EXPECT_EQ(read.otherFiles, written.otherFiles);
-        EXPECT_EQ(read.author, written.author);
-        EXPECT_EQ(read.email, written.email);
-        EXPECT_EQ(read.web, written.web);
+        expectSameFields(read, written);
         // Saved again, byte for byte the same.
         ASSERT_TRUE(TcsFile::writeScript(path, read));
         EXPECT_EQ(env.read("r.tcs"), bytes);
@@ -283,17 +289,7 @@ TEST(TcsReader, RoundTripGivesEveryFieldBack)
     ASSERT_TRUE(TcsFile::readScript(env.file("r.tcs"), &text, &message));
     ScriptFields read;
     TcsFile::parseScript(text, &read);
-    EXPECT_EQ(read.version, written.version);
-    EXPECT_EQ(read.tcName, written.tcName);
-    EXPECT_EQ(read.tcVersion, written.tcVersion);
-    EXPECT_EQ(read.releaseDate, written.releaseDate);
-    EXPECT_EQ(read.groupFile, written.groupFile);
-    EXPECT_EQ(read.gameCon, written.gameCon);
-    EXPECT_EQ(read.textFile, written.textFile);
-    EXPECT_EQ(read.otherFiles, written.otherFiles);
-    EXPECT_EQ(read.author, written.author);
-    EXPECT_EQ(read.email, written.email);
-    EXPECT_EQ(read.web, written.web);
+    expectSameFields(read, written);
 }
 
 TEST(TcsReader, DefinitionTakesTheScriptsFolderAndLeavesEmptyValuesOut)

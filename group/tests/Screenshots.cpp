@@ -5,6 +5,7 @@
 
 #include "Dialogs.h"
 #include "FolderList.h"
+#include "GroupBytes.h"
 #include "ucGroup.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 namespace {
 
@@ -46,13 +46,6 @@ private:
     QString m_path;
 };
 
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
 bool write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -70,18 +63,14 @@ int main(int argc, char** argv)
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/tc-XXXXXX"));
     const QString tc = work.filePath(QStringLiteral("mytc"));
     QDir().mkpath(tc);
-    const QList<QPair<QString, int>> members = {{"GAME.CON", 4210},
-                                                {"USER.CON", 1830},
-                                                {"SOUND1.VOC", 22050},
-                                                {"E1L1.MAP", 31200},
-                                                {"TILES000.ART", 51000}};
-    QByteArray group = "KenSilverman" + le32(quint32(members.size()));
-    for (const auto& [name, size] : members) {
-        if (!write(tc + '/' + name, QByteArray(size, 'x'))) return 1;
-        group += name.toLatin1().leftJustified(12, '\0') + le32(quint32(size));
-    }
-    for (const auto& member : members)
-        group += QByteArray(member.second, 'x');
+    const GroupMembers members = {{"GAME.CON", QByteArray(4210, 'x')},
+                                  {"USER.CON", QByteArray(1830, 'x')},
+                                  {"SOUND1.VOC", QByteArray(22050, 'x')},
+                                  {"E1L1.MAP", QByteArray(31200, 'x')},
+                                  {"TILES000.ART", QByteArray(51000, 'x')}};
+    for (const GroupMember& member : members)
+        if (!write(tc + '/' + QString::fromLatin1(member.name), member.data)) return 1;
+    const QByteArray group = groupOf(members);
     const QString groupPath = work.filePath(QStringLiteral("MYTC.GRP"));
     if (!write(groupPath, group)) return 1;
     OpenOneGroup dialogs(groupPath);
